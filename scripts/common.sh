@@ -1,0 +1,66 @@
+# shellcheck shell=bash
+# What the project's commands share: the packages that they need, the builds, and the Wine prefix.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+run_packages=(ccache cmake fonts-liberation fonts-wine g++-mingw-w64-x86-64-posix libboost1.81-dev libcli11-dev
+    ninja-build wine wine64 xz-utils)
+# shellcheck disable=SC2034 # read by the scripts that source this file
+check_packages=("${run_packages[@]}" clang clang-format dnsmasq-base ethtool git googletest imagemagick iproute2
+    iputils-ping libclang-rt-dev python3 shellcheck tshark xdotool xvfb)
+
+export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offers to download Mono or Gecko, no debugger window that would hang after a crash, no desktop menu entries.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+
+say() {
+    echo "lumbra: $*" >&2
+}
+
+fail() {
+    say "$@"
+    exit 1
+}
+
+# install_packages PACKAGE...: installs those that are missing.
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        say "there is no apt here; this needs the equivalents of these Debian 12 packages: $*"
+        return
+    fi
+    local installed package missing=() as_root=()
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)
+    for package; do
+        [[ $'\n'$installed$'\n' == *$'\n'"installed $package"$'\n'* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    say "installing ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "there is no sudo here; please have root install these packages"
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get -qq update >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq install --no-install-recommends "${missing[@]}" >&2
+}
+
+# configure PRESET [OPTION...]
+configure() {
+    (cd "$root" && cmake --log-level=WARNING --preset "$@" >/dev/null)
+}
+
+# Creates the Wine prefix when it is missing.
+prepare_wine() {
+    local stamp=$WINEPREFIX/.lumbra-prepared
+    [[ -e $stamp ]] && return
+    say "preparing the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    {
+        DISPLAY='' wineboot --init
+        # Wine would otherwise answer the hex editor's request for Courier New with a proportional font.
+        DISPLAY='' wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f
+        wineserver --wait
+    } >/dev/null 2>&1 || fail "could not create the Wine prefix $WINEPREFIX"
+    touch "$stamp"
+}
