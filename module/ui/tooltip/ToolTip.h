@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/window/DC.h"
+#include "ui/tooltip/BoundingRectWnd.h"
+
+#include <vector>
+
+/// A bordered popup with a text in the system's tooltip colours. A click hides it and goes to the window below.
+class KToolTip : public KStaticCtrl {
+public:
+    ~KToolTip() override { Destroy(); }
+
+    bool Create(HWND owner);
+    void Hide();
+
+    bool IsShown() const { return mShown; }
+    /// Whether the tip may stay with the pointer at that screen point: inside its hot rectangle or, without one,
+    /// inside the window that it belongs to.
+    bool StaysAt(KPoint point) const;
+
+protected:
+    LRESULT OnMessage(const KMessage& message) override;
+    /// The background is filled, and the default GUI font and the tooltip colours are selected.
+    virtual void DrawContent(const KDC& dc) const;
+
+    /// Shows the popup over that screen rectangle, moved left as far as the monitor's work area demands.
+    void ShowAt(const KRect& bounds);
+    void StartHideTimer();
+
+    KWindowHandle mOwner;
+    /// In screen coordinates; empty for none.
+    KRect mHotRect;
+
+private:
+    void PassClickOn(const KMessage& message);
+    void Paint() const;
+
+    KBoundingRectWnd mOwnerOutline{RGB(255, 0, 0)};
+    KBoundingRectWnd mGreyOutline{RGB(128, 128, 128)};
+    bool mShown = false;
+};
+
+/// A tooltip of several lines below the pointer, which goes away by itself after ten seconds.
+class KBitmapToolTip : public KToolTip {
+public:
+    /// Takes screen coordinates. Without lines it shows the last ones again.
+    void Show(KPoint point, std::vector<std::string> lines, HWND owner, const KRect& hotRect = {});
+    void ShowText(KPoint point, const std::string& text, HWND owner) { Show(point, {text}, owner); }
+
+protected:
+    void DrawContent(const KDC& dc) const override;
+
+private:
+    std::vector<std::string> mLines;
+};
+
+/// A tooltip that lies over a text which is cut off, and shows all of it in its own font.
+class KInPlaceToolTip : public KToolTip {
+public:
+    /// Shows nothing when the text fits the rectangle, which is in screen coordinates. A null font is the default one.
+    void Show(const std::string& text, HWND owner, const KRect& rect, HFONT font);
+
+protected:
+    void DrawContent(const KDC& dc) const override;
+
+private:
+    HFONT mFont = nullptr;
+};
