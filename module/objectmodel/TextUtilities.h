@@ -19,6 +19,12 @@ constexpr uint8_t HexDigitValue(char character)
     return kNoHexDigit;
 }
 
+/// The digit for the low four bits.
+constexpr char HexDigit(unsigned value, bool upperCase = false)
+{
+    return (upperCase ? "0123456789ABCDEF" : "0123456789abcdef")[value & 0xF];
+}
+
 bool EqualsNoCase(std::string_view left, std::string_view right);
 
 /// The text without the blanks, tabs and line ends at both ends.

@@ -1,0 +1,6 @@
+#include "objectmodel/StringBuffer.h"
+
+KStringBuffer LoadResourceString(unsigned)
+{
+    return {};
+}
