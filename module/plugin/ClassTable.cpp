@@ -1,0 +1,55 @@
+#include "plugin/ClassTable.h"
+
+#include "framework/com/ClassObject.h"
+#include "objectmodel/SettingEntry.h"
+#include "plugin/PlugIn.h"
+
+namespace {
+
+struct KClass {
+    CLSID classId;
+    /// Null for a class that can't be found by name.
+    const char* programId;
+    IClassFactory* (*classObject)();
+};
+
+template <class ClassObject>
+IClassFactory* CachedClassObject()
+{
+    static const KComPtr<IClassFactory> classObject = MakeCom<KCachedObject<ClassObject>>();
+    return classObject.Get();
+}
+
+template <class T, template <class> class ClassObject = KClassObject>
+constexpr KClass Class()
+{
+    KClass entry{T::kClassId, nullptr, CachedClassObject<ClassObject<T>>};
+    if constexpr (requires { T::kProgramId; })
+        entry.programId = T::kProgramId;
+    return entry;
+}
+
+constexpr KClass kClasses[] = {
+    Class<KPlugIn, KSingletonClassObject>(),
+    Class<KSettingEntry>(),
+};
+
+} // namespace
+
+std::optional<CLSID> FindClassId(std::string_view programId)
+{
+    for (const KClass& entry : kClasses) {
+        if (entry.programId && programId == entry.programId)
+            return entry.classId;
+    }
+    return std::nullopt;
+}
+
+IClassFactory* FindClassObject(REFCLSID classId)
+{
+    for (const KClass& entry : kClasses) {
+        if (classId == entry.classId)
+            return entry.classObject();
+    }
+    return nullptr;
+}
