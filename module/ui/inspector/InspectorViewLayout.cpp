@@ -1,0 +1,156 @@
+// Where the inspector view's sections go.
+
+#include "ui/inspector/InspectorView.h"
+
+#include "framework/window/ScrollBar.h"
+
+namespace {
+
+/// A scroll bar that comes or goes changes the sections' width, and with that their heights may change. This many
+/// passes are enough for that, and keep an inspector that never settles from hanging the view.
+constexpr int kMaxPasses = 4;
+
+/// The line under a collapsed section's caption.
+constexpr int kCaptionGap = 1;
+/// A click this close to the view's bottom doesn't collapse a section.
+constexpr int kBottomMargin = 2;
+
+struct KMove {
+    HWND window;
+    /// Nothing hides the window.
+    std::optional<KRect> bounds;
+};
+
+void MoveTogether(const std::vector<KMove>& moves)
+{
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(moves.size()));
+    for (const auto& [window, bounds] : moves) {
+        if (!batch || !IsWindow(window))
+            continue;
+        const KRect rect = bounds.value_or(KRect());
+        const UINT change = bounds ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE;
+        batch = DeferWindowPos(batch, window, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                               change | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (batch)
+        EndDeferWindowPos(batch);
+}
+
+void ShowRange(const KScrollBar& bar, const KScrollOffset& axis)
+{
+    bar.SetRange(axis.IsScrollable() ? axis.Content() : 0, axis.Client());
+    bar.SetPosition(-axis.Offset());
+}
+
+bool IsOpen(const KOMInspectorView::KEntry& entry)
+{
+    return entry.shown && entry.expanded;
+}
+
+} // namespace
+
+void KOMInspectorView::RecalcLayout(bool update)
+{
+    if (!Exists())
+        return;
+    mLayoutWanted = true;
+    mUpdateWanted = mUpdateWanted || update;
+    if (mLayingOut.IsUp())
+        return;
+
+    const auto busy = mLayingOut.Raise();
+    std::optional<KExtents> placed;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        if (std::exchange(mUpdateWanted, false) && !UpdateOpenSections())
+            return;
+        const auto extents = Measure();
+        if (!extents)
+            return;
+        if (!std::exchange(mLayoutWanted, false) && extents == placed)
+            break;
+        if (!Survives([&] { FitScrollBars(*extents); }) || !Survives([&] { PlaceSections(*extents); }))
+            return;
+        placed = extents;
+    }
+    mUpdateWanted = false;
+    Invalidate(false);
+}
+
+void KOMInspectorView::EnsureVisible(KIInspector* inspector, const KRect& rect)
+{
+    const auto extents = Measure();
+    const auto section = extents ? FindSection(inspector) : std::nullopt;
+    if (!section)
+        return;
+
+    int top = mCaptionHeight + kCaptionGap;
+    for (size_t i = 0; i < *section; ++i)
+        top += HeightOf(i, *extents);
+    if (mVertical.Reveal(top + rect.top, top + rect.bottom))
+        RecalcLayout(false);
+}
+
+/// False when the view didn't survive it.
+bool KOMInspectorView::UpdateOpenSections()
+{
+    return ForEachSection([&](size_t i) {
+        if (IsOpen(mEntries[i]))
+            mEntries[i].inspector->Update(*this);
+    });
+}
+
+/// Nothing when the view didn't survive it.
+std::optional<KOMInspectorView::KExtents> KOMInspectorView::Measure()
+{
+    KExtents extents;
+    const bool survived = ForEachSection([&](size_t i) {
+        extents.push_back(IsOpen(mEntries[i]) ? mEntries[i].inspector->GetExtent(*this) : std::nullopt);
+    });
+    return survived ? std::optional(extents) : std::nullopt;
+}
+
+int KOMInspectorView::HeightOf(size_t section, const KExtents& extents) const
+{
+    if (const auto& extent = extents[section])
+        return mCaptionHeight + std::min(extent->maximum.cy, std::max(extent->minimum.cy, extent->preferred.cy));
+    return mEntries[section].shown && !mEntries[section].expanded ? mCaptionHeight + kCaptionGap : 0;
+}
+
+void KOMInspectorView::FitScrollBars(const KExtents& extents)
+{
+    const KRect client = ClientRect();
+    KSize content(client.Width(), 0);
+    for (size_t i = 0; i < extents.size(); ++i) {
+        content.cy += HeightOf(i, extents);
+        if (extents[i])
+            content.cx = std::max(content.cx, extents[i]->minimum.cx);
+    }
+    mHorizontal.SetExtents(content.cx, client.Width());
+    mVertical.SetExtents(content.cy, client.Height());
+    ShowRange(KScrollBar(*this, SB_HORZ), mHorizontal);
+    ShowRange(KScrollBar(*this, SB_VERT), mVertical);
+}
+
+void KOMInspectorView::PlaceSections(const KExtents& extents)
+{
+    const int left = mHorizontal.Offset();
+    const int width = mHorizontal.Content();
+    std::vector<KMove> moves;
+    int top = mVertical.Offset();
+    for (size_t i = 0; i < extents.size(); ++i) {
+        KEntry& entry = mEntries[i];
+        const int bottom = top + HeightOf(i, extents);
+        entry.rect = {};
+        if (extents[i]) {
+            entry.rect = KRect(left, top, width, std::min(bottom, mVertical.Client() - kBottomMargin));
+            const KSize size(width, extents[i]->preferred.cy);
+            moves.push_back({entry.window, KRect(KPoint(left, top + mCaptionHeight), size)});
+        } else if (!IsOpen(entry)) {
+            if (entry.shown)
+                entry.rect = KRect(left, top, mHorizontal.Client(), top + mCaptionHeight);
+            moves.push_back({entry.window});
+        }
+        top = bottom;
+    }
+    MoveTogether(moves);
+}
