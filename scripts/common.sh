@@ -47,7 +47,7 @@ install_packages() {
 
 # configure PRESET [OPTION...]
 configure() {
-    (cd "$root" && cmake --log-level=WARNING --preset "$@" >/dev/null)
+    (cd "$root" && cmake --no-warn-unused-cli --log-level=WARNING --preset "$@" >/dev/null)
 }
 
 # Creates the Wine prefix when it is missing.
