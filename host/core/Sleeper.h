@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/core/Clock.h"
+#include "host/core/Handle.h"
+
+namespace NHost {
+
+/// Where the window thread rests between deadlines.
+class KSleeper {
+public:
+    enum class WakeOn { Signal, SignalOrMessage };
+
+    KSleeper();
+    KSleeper(const KSleeper&) = delete;
+    KSleeper& operator=(const KSleeper&) = delete;
+    ~KSleeper();
+
+    /// Sleeps for that time at most. A wait that can be woken overshoots by a millisecond or so; so a long sleep ends
+    /// early, and the short rest, when the caller comes back for it, is precise and can't be woken.
+    void Sleep(KTime duration, WakeOn wakeOn) const;
+
+    /// Ends the current sleep, or the next one. Any thread may call it.
+    void Wake() const;
+
+    static void SleepPrecisely(KTime duration);
+
+private:
+    KHandle mSignal;
+};
+
+} // namespace NHost

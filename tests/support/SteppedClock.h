@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/core/Clock.h"
+
+/// A clock that moves only when a test says so.
+class KSteppedClock final : public NHost::KIClock {
+public:
+    NHost::KTime Now() const override { return mNow; }
+    void Step(NHost::KTime duration) { mNow += duration; }
+
+private:
+    NHost::KTime mNow{};
+};
