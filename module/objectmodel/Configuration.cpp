@@ -4,6 +4,8 @@
 #include "objectmodel/OMNumber.h"
 #include "objectmodel/SettingEntry.h"
 
+#include <cstdlib>
+
 std::optional<KStringBuffer> ReadValue(IConfigurationReader* reader, const char* name)
 {
     KBstr value;
@@ -16,6 +18,20 @@ void WriteValue(IConfigurationWriter* writer, const char* name, std::string_view
 {
     if (writer)
         writer->WriteValue(KBstr(name).Get(), KBstr(text).Get());
+}
+
+std::optional<uint32_t> ReadNumber(IConfigurationReader* reader, const char* name)
+{
+    constexpr int kRadixByPrefix = 0;
+    const KStringBuffer text = ReadValue(reader, name).value_or("");
+    char* end = nullptr;
+    const auto number = static_cast<uint32_t>(std::strtoll(text.c_str(), &end, kRadixByPrefix));
+    return end != text.c_str() ? std::optional(number) : std::nullopt;
+}
+
+void WriteNumber(IConfigurationWriter* writer, const char* name, uint32_t number)
+{
+    WriteValue(writer, name, std::to_string(number));
 }
 
 KComPtr<IPersistentObject> ReadNextChild(IConfigurationReader* reader)

@@ -11,6 +11,10 @@
 std::optional<KStringBuffer> ReadValue(IConfigurationReader* reader, const char* name);
 void WriteValue(IConfigurationWriter* writer, const char* name, std::string_view text);
 
+/// Decimal, hexadecimal or octal as in C, signed or not. Nothing when the value is missing or is no number.
+std::optional<uint32_t> ReadNumber(IConfigurationReader* reader, const char* name);
+void WriteNumber(IConfigurationWriter* writer, const char* name, uint32_t number);
+
 /// Empty after the last child.
 KComPtr<IPersistentObject> ReadNextChild(IConfigurationReader* reader);
 /// The child is saved at once, so it may be refilled and added again.

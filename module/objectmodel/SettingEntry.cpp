@@ -1,10 +1,7 @@
 #include "objectmodel/SettingEntry.h"
 
 #include "framework/com/Boundary.h"
-#include "framework/com/Bstr.h"
 #include "objectmodel/Configuration.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -13,35 +10,24 @@ constexpr char kKeyName[] = "key";
 constexpr char kIndexName[] = "index";
 constexpr char kValueName[] = "intVal";
 
-/// Decimal, hexadecimal or octal as in C, signed or not; 0 when it is missing.
-uint32_t ReadNumber(IConfigurationReader* reader, const char* name)
-{
-    return static_cast<uint32_t>(std::strtoll(ReadValue(reader, name).value_or("").c_str(), nullptr, 0));
-}
-
 } // namespace
-
-HRESULT KSettingEntry::GetClassName(BSTR* name)
-{
-    return CopyOut(kProgramId, name);
-}
 
 HRESULT KSettingEntry::Load(IConfigurationReader* reader)
 {
     return Boundary([&] {
+        const auto read = [&](const char* name) { return ReadNumber(reader, name).value_or(0); };
         if (reader)
-            mRecord = {ReadNumber(reader, kIdName), ReadNumber(reader, kKeyName), ReadNumber(reader, kIndexName),
-                       static_cast<int32_t>(ReadNumber(reader, kValueName))};
+            mRecord = {read(kIdName), read(kKeyName), read(kIndexName), static_cast<int32_t>(read(kValueName))};
     });
 }
 
 HRESULT KSettingEntry::Save(IConfigurationWriter* writer)
 {
     return Boundary([&] {
-        WriteValue(writer, kIdName, std::to_string(mRecord.id));
-        WriteValue(writer, kKeyName, std::to_string(mRecord.key));
+        WriteNumber(writer, kIdName, mRecord.id);
+        WriteNumber(writer, kKeyName, mRecord.key);
         if (mRecord.index != 0)
-            WriteValue(writer, kIndexName, std::to_string(mRecord.index));
+            WriteNumber(writer, kIndexName, mRecord.index);
         WriteValue(writer, kValueName, std::to_string(mRecord.intVal));
     });
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "framework/com/ComObject.h"
-#include "sdk/Persistence.h"
+#include "objectmodel/PersistentRecord.h"
 
 /// One integer of a KOMUserSettings in the host's configuration.
-class KSettingEntry : public KComObject<IPersistentObject> {
+class KSettingEntry : public KPersistentRecord<KSettingEntry> {
 public:
     static constexpr GUID kClassId = MakeGuid("E55B391B-5398-4BBB-AA26-AC92C631CC9E");
     static constexpr char kProgramId[] = "Lumbra.SE";
-    /// A block recognises the record among its children by querying for the class itself.
     static constexpr GUID kId = kClassId;
 
     struct Record {
@@ -21,12 +19,9 @@ public:
     const Record& GetRecord() const { return mRecord; }
     void SetRecord(const Record& record) { mRecord = record; }
 
-    HRESULT GetClassName(BSTR* name) override;
     HRESULT Load(IConfigurationReader* reader) override;
     HRESULT Save(IConfigurationWriter* writer) override;
 
 private:
-    void* FindInterface(REFIID id) override { return id == kId ? this : KComObject::FindInterface(id); }
-
     Record mRecord;
 };
