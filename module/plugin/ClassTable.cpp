@@ -1,5 +1,9 @@
 #include "plugin/ClassTable.h"
 
+#include "ethernetig/EthernetIG.h"
+#include "ethernetig/model/EIGPersistentData.h"
+#include "ethernetig/model/EIGPersistentMessage.h"
+#include "ethernetig/model/EIGPersistentProperty.h"
 #include "framework/com/ClassObject.h"
 #include "objectmodel/SettingEntry.h"
 #include "plugin/PlugIn.h"
@@ -31,7 +35,12 @@ constexpr KClass Class()
 
 constexpr KClass kClasses[] = {
     Class<KPlugIn, KSingletonClassObject>(),
+    Class<NEthernetIG::KEIGPersistentProperty>(),
+    Class<NEthernetIG::KEIGPersistentMessage>(),
+    Class<NEthernetIG::KEIGPersistentData>(),
     Class<KSettingEntry>(),
+    Class<NEthernetIG::KEthernetIG>(),
+    Class<NEthernetIG::KTimer>(),
 };
 
 } // namespace
