@@ -21,7 +21,7 @@ KStringBuffer KOMMacId::ToText() const
 {
     const KStringBuffer text =
         FormatText("%02X:%02X:%02X:%02X:%02X:%02X", mBytes[0], mBytes[1], mBytes[2], mBytes[3], mBytes[4], mBytes[5]);
-    return mKind == Kind::Bracketed ? FormatText("<%s>", text.c_str()) : text;
+    return mKind == Kind::Broadcast || mKind == Kind::Plain ? text : FormatText("<%s>", text.c_str());
 }
 
 bool KOMMacId::FromText(const char* text)
