@@ -1,0 +1,227 @@
+#include "packetbuilder/protocols/ProtocolEngine.h"
+
+#include "packetbuilder/protocols/layers/LinkProtocol.h"
+#include "packetbuilder/protocols/layers/ProtocolFactory.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A frame that grows for one header can bring the next to light, but there are only so many of them.
+constexpr int kMaxPasses = NIPB::kMaxLayers;
+
+ProtocolId LinkProtocolOf(KIProtocolContext& context)
+{
+    return context.GetSettings().busProtocol == BusProtocol::Wlan ? ProtocolId::Wlan : ProtocolId::Ethernet;
+}
+
+KRef<KOMString> GetAddressText(KIProtocolContext& context, KFrameData& frame,
+                               KStringBuffer (KLinkProtocol::*getText)(KFrameData&))
+{
+    const BusProtocol bus = context.GetSettings().busProtocol;
+    if (bus != BusProtocol::Ethernet && bus != BusProtocol::Wlan)
+        return nullptr;
+    const auto link = RefCast<KLinkProtocol>(CreateProtocol(context, LinkProtocolOf(context)));
+    return MakeRef<KOMString>((*link.*getText)(frame));
+}
+
+} // namespace
+
+KProtocolEngine::KProtocolEngine(KIProtocolContext& context) : mContext(context)
+{
+    for (const KProtocolTraits& traits : AllProtocols())
+        mProtocols.push_back(CreateProtocol(context, traits.id));
+    std::ranges::stable_sort(mProtocols, {}, &KProtocol::GetLayerCode);
+}
+
+void KProtocolEngine::Parse(KOMObject* object)
+{
+    auto* frame = dynamic_cast<KFrameData*>(object);
+    // Only an edit is a change of the payload's length, and those are made to the current frame.
+    if (frame && frame != mFrame)
+        frame->ForgetPayloadLengthValue();
+    mFrame = frame;
+
+    mChain.clear();
+    for (const KRef<KProtocol>& protocol : mProtocols) {
+        protocol->SetFrame(mFrame);
+        protocol->SetLowerLayer(nullptr);
+        protocol->SetUpperLayer(nullptr);
+        if (mFrame)
+            protocol->LoadSwitches();
+    }
+    if (!mFrame)
+        return;
+
+    LayOut(Pass::Parse);
+    for (const KRef<KProtocol>& protocol : mProtocols)
+        protocol->ResetFieldCount();
+    for (KProtocol* layer : mChain)
+        layer->ApplyMacIdSelections();
+    mChain.back()->FixPayloadLength(GetPayloadLength(), false);
+}
+
+void KProtocolEngine::Recalculate()
+{
+    if (mFrame)
+        LayOut(Pass::Recalculation);
+}
+
+void KProtocolEngine::ForgetFrame(const KFrameData& frame)
+{
+    if (&frame == mFrame)
+        Parse(nullptr);
+}
+
+void KProtocolEngine::LayOut(Pass pass)
+{
+    for (int i = 0; i < kMaxPasses; ++i) {
+        const size_t length = mFrame->GetLength();
+        BuildChain(pass);
+        if (mFrame->GetLength() == length)
+            break;
+    }
+    mFrame->SetPayloadLengthValue(GetPayloadLength());
+
+    // None is skipped: validating is also when a layer last looks at what the others have written.
+    bool valid = true;
+    for (KProtocol* layer : mChain)
+        valid = layer->Validate() && valid;
+    mFrame->SetValid(valid);
+    // What the fields tell may be new even where the bytes are not, as after switching a calculation off.
+    mFrame->SetModified();
+}
+
+void KProtocolEngine::BuildChain(Pass pass)
+{
+    size_t count = 0;
+    KProtocol* layer = FindProtocol(LinkProtocolOf(mContext));
+    while (layer && std::count(mChain.begin(), mChain.begin() + count, layer) == 0) {
+        PlaceLayer(*layer, count++, pass);
+        layer = FindProtocol(layer->GetNextProtocolId());
+    }
+    CutChain(count);
+
+    // From the inside out, because a checksum covers the layers within.
+    std::for_each(mChain.rbegin(), mChain.rend(), [](KProtocol* placed) { placed->UpdateFromFrame(); });
+}
+
+void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
+{
+    const bool isNew = GetLayer(index) != &layer;
+    if (isNew) {
+        CutChain(index);
+        mChain.push_back(&layer);
+        // A layer that an edit has brought takes whatever room there is, and its automatic length counts at once.
+        if (pass == Pass::Recalculation)
+            layer.FixPayloadLength(KFrameData::kMaxLength, false);
+    }
+
+    KProtocol* lower = index > 0 ? mChain[index - 1] : nullptr;
+    layer.SetLowerLayer(lower);
+    layer.SetBitOffset(lower ? lower->GetHeaderEndBitOffset() : 0);
+    if (lower)
+        lower->SetUpperLayer(&layer);
+
+    if (isNew || pass == Pass::Parse)
+        layer.RememberFieldCount();
+    else if (layer.AdjustFieldCount())
+        UpdateLayers(index);
+    layer.UpdateFromFrame();
+
+    const uint32_t headerEnd = layer.GetHeaderEndBitOffset() / 8;
+    mFrame->SetMinimumLength(headerEnd);
+    mFrame->SetProtocolId(layer.GetId());
+
+    // A header that reaches into the padding takes the automatic lengths around it along.
+    KProtocol& link = *mChain.front();
+    if (headerEnd > link.GetHeaderLength() && link.ExtendPayloadLength(headerEnd - link.GetHeaderLength()))
+        UpdateLayers(index + 1);
+}
+
+void KProtocolEngine::CutChain(size_t count)
+{
+    for (; mChain.size() > count; mChain.pop_back()) {
+        mChain.back()->SetLowerLayer(nullptr);
+        mChain.back()->SetUpperLayer(nullptr);
+        mChain.back()->ResetFieldCount();
+    }
+    if (!mChain.empty())
+        mChain.back()->SetUpperLayer(nullptr);
+}
+
+void KProtocolEngine::UpdateLayers(size_t count)
+{
+    // From the outside in, because a length follows that of the layer around it.
+    for (KProtocol* layer : std::span(mChain).first(count))
+        layer->UpdateFromFrame();
+}
+
+void KProtocolEngine::SetFrameLength(int32_t length)
+{
+    if (!mFrame)
+        return;
+    mFrame->SetModified();
+    const int32_t clamped = std::clamp<int32_t>(length, KFrameData::kMinLength, KFrameData::kMaxLength);
+    KProtocol& link = *mChain.front();
+    link.SetPayloadLength(std::max<int32_t>(clamped - link.GetHeaderLength(), 0));
+}
+
+void KProtocolEngine::SetFrameBytes(std::span<const uint8_t> bytes)
+{
+    if (!mFrame || bytes.empty())
+        return;
+    bytes = bytes.first(std::min(bytes.size(), KFrameData::kMaxLength));
+    if (bytes.size() != mFrame->GetLength())
+        SetFrameLength(bytes.size());
+    mFrame->SetRawBytes(bytes);
+    Parse(mFrame);
+}
+
+KRef<KOMString> KProtocolEngine::GetSourceMacText(KFrameData& frame) const
+{
+    return GetAddressText(mContext, frame, &KLinkProtocol::GetSourceMacText);
+}
+
+KRef<KOMString> KProtocolEngine::GetDestinationMacText(KFrameData& frame) const
+{
+    return GetAddressText(mContext, frame, &KLinkProtocol::GetDestinationMacText);
+}
+
+KRef<KOMString> KProtocolEngine::GetProtocolNameText(ProtocolId id)
+{
+    const KProtocolTraits* traits = FindProtocolTraits(id);
+    return MakeRef<KOMString>(traits ? traits->name : "undefined");
+}
+
+KProtocol* KProtocolEngine::FindProtocol(ProtocolId id) const
+{
+    const auto found = std::ranges::find(mProtocols, id, &KProtocol::GetId);
+    return found != mProtocols.end() ? found->Get() : nullptr;
+}
+
+KProtocol* KProtocolEngine::FindLayer(ProtocolId id) const
+{
+    const auto found = std::ranges::find(mChain, id, &KProtocol::GetId);
+    return found != mChain.end() ? *found : nullptr;
+}
+
+KProtocol* KProtocolEngine::GetProtocol(size_t index) const
+{
+    return index < mProtocols.size() ? mProtocols[index].Get() : nullptr;
+}
+
+KProtocol* KProtocolEngine::GetLayerAt(uint32_t bit) const
+{
+    const auto found = std::ranges::find_if(mChain, [&](const KProtocol* layer) {
+        return layer->GetBitOffset() <= bit && bit < layer->GetHeaderEndBitOffset();
+    });
+    return found != mChain.end() ? *found : nullptr;
+}
+
+std::optional<uint32_t> KProtocolEngine::GetHeaderEnd() const
+{
+    if (!mFrame)
+        return std::nullopt;
+    return mChain.back()->GetHeaderEndBitOffset();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "packetbuilder/protocols/EngineInterfaces.h"
+
+/// Lays a frame out as a chain of layers, each beginning where the header before it ends. It owns one layer object of
+/// every protocol and binds them to one frame at a time, so the chain ends where a protocol would come a second time.
+///
+/// Parse makes a frame the current one; after every edit of that frame, Recalculate.
+class KProtocolEngine final : public KIProtocolEngine, public KIProtocolSource, public KIPayloadControl {
+public:
+    explicit KProtocolEngine(KIProtocolContext& context);
+    KProtocolEngine(const KProtocolEngine&) = delete;
+    KProtocolEngine& operator=(const KProtocolEngine&) = delete;
+
+    /// Lays the frame out from scratch, with the switches that are saved with it. Anything but a KFrameData leaves the
+    /// engine without a frame. The frame must live until another is parsed or it is forgotten.
+    void Parse(KOMObject* object);
+    /// Lays the current frame out again: options come and go with the header lengths that were edited, and automatic
+    /// lengths and checksums follow.
+    void Recalculate();
+    /// For a frame that is about to be removed, be it the current one or not.
+    void ForgetFrame(const KFrameData& frame);
+    KFrameData* GetFrame() const { return mFrame; }
+
+    /// The payload takes up the difference.
+    void SetFrameLength(int32_t length);
+    /// Replaces the current frame's bytes and lays it out. They count as they are: a header that tells of options is
+    /// taken to have them already.
+    void SetFrameBytes(std::span<const uint8_t> bytes);
+
+    /// These two take any frame and leave the current one alone. They are null on an unknown bus.
+    KRef<KOMString> GetSourceMacText(KFrameData& frame) const;
+    KRef<KOMString> GetDestinationMacText(KFrameData& frame) const;
+    /// "undefined" for an id without a protocol.
+    static KRef<KOMString> GetProtocolNameText(ProtocolId id);
+
+    /// Null when the current frame has no such layer.
+    KProtocol* FindLayer(ProtocolId id) const;
+
+    KIProtocolSource& GetProtocolSource() override { return *this; }
+    KIPayloadControl& GetPayloadControl() override { return *this; }
+    std::optional<uint32_t> GetHeaderEnd() const override;
+
+    size_t GetProtocolCount() const override { return mProtocols.size(); }
+    KProtocol* GetProtocol(size_t index) const override;
+    size_t GetLayerCount() const override { return mChain.size(); }
+    KProtocol* GetLayerAt(uint32_t bit) const override;
+    KProtocol* GetLayer(size_t index) const override { return index < mChain.size() ? mChain[index] : nullptr; }
+
+    KRef<KOMData> GetPayload() const override;
+    int32_t SetPayload(std::span<const uint8_t> bytes) override;
+    uint32_t GetPayloadLength() const override { return mFrame ? mChain.back()->GetPayloadLength() : 0; }
+    uint32_t GetPayloadLimit() const override;
+    int32_t SetPayloadLength(uint32_t length) override;
+    uint32_t GetPayloadOffset() const override { return GetHeaderEnd().value_or(0) / 8; }
+    bool IsPayloadLengthAutomatic() const override;
+
+private:
+    enum class Pass { Parse, Recalculation };
+
+    void LayOut(Pass pass);
+    void BuildChain(Pass pass);
+    void PlaceLayer(KProtocol& layer, size_t index, Pass pass);
+    void CutChain(size_t count);
+    void UpdateLayers(size_t count);
+    KProtocol* FindProtocol(ProtocolId id) const;
+
+    KIProtocolContext& mContext;
+    /// In the order of GetProtocol.
+    std::vector<KRef<KProtocol>> mProtocols;
+    KFrameData* mFrame = nullptr;
+    /// Empty exactly when there is no frame.
+    std::vector<KProtocol*> mChain;
+};

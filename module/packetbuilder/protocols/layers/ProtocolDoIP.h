@@ -1,0 +1,18 @@
+#pragma once
+
+#include "packetbuilder/protocols/layers/ThinProtocols.h"
+
+/// While its length is automatic, the payload is at least as long as its type needs.
+class KProtocolDoIP : public KPlainProtocol<ProtocolId::DoIp> {
+public:
+    using KPlainProtocol::KPlainProtocol;
+
+    void UpdateFromFrame() override;
+    /// A known payload type brings a payload of its least length.
+    bool WriteField(FieldId token, KOMValue& value) override;
+
+private:
+    LengthField GetLengthField() const override { return {NIPB::NToken::kDoIpPayloadLength}; }
+    /// None for an unknown payload type.
+    std::optional<uint32_t> GetMinimumPayloadLength() const;
+};
