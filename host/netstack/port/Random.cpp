@@ -2,8 +2,13 @@
 
 #include <random>
 
+namespace {
+
+std::random_device gDevice;
+
+} // namespace
+
 uint32_t LwipRandom()
 {
-    static std::random_device device;
-    return device();
+    return gDevice();
 }
