@@ -14,8 +14,7 @@ public:
     virtual void OnBlockAdded(KHostedBlock&) {}
     /// The block's view is gone, and the block is about to be.
     virtual void OnBlockRemoved(KHostedBlock&) {}
-    /// A block's name, or whether the configuration is modified.
-    virtual void OnStateChanged() {}
+    virtual void OnModifiedChanged() {}
     virtual void OnHelpTopic(HelpTopic) {}
 };
 

@@ -32,8 +32,8 @@ public:
     /// The adapter stays with the channel's name when other configurations are loaded.
     void Join(KChannelId channel, std::unique_ptr<KIAdapter> adapter);
 
-    /// The observer must stay for as long as measurements run.
     void AddObserver(KIFrameObserver& observer) { mObservers.push_back(&observer); }
+    void RemoveObserver(KIFrameObserver& observer) { std::erase(mObservers, &observer); }
     void FlushObservers();
 
     /// The other blocks get the frame with the next Deliver. A frame that fails reaches nobody, and is counted.

@@ -98,8 +98,7 @@ void KSetup::Rename(KHostedBlock& block, const std::string& name)
     if (name == block.Name())
         return;
     block.SetName(name);
-    mModified = true;
-    mListener->OnStateChanged();
+    SetModified(true);
 }
 
 void KSetup::Remove(KHostedBlock& block)
@@ -121,7 +120,7 @@ void KSetup::Clear()
 void KSetup::SetModified(bool modified)
 {
     if (std::exchange(mModified, modified) != modified)
-        mListener->OnStateChanged();
+        mListener->OnModifiedChanged();
 }
 
 void KSetup::OnFrameArrived(KChannelId channel, const IUnknown* sender, std::span<const uint8_t> bytes)
