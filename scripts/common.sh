@@ -64,3 +64,21 @@ prepare_wine() {
     } >/dev/null 2>&1 || fail "could not create the Wine prefix $WINEPREFIX"
     touch "$stamp"
 }
+
+# borrow_prefix FOLDER: goes over to a prefix with a registry, and so a Wine server, of its own. Its files are those of
+# the prepared prefix.
+borrow_prefix() {
+    if [[ ! -e $1/dosdevices ]]; then
+        mkdir -p "$1/dosdevices"
+        cp -p "$WINEPREFIX"/*.reg "$WINEPREFIX/.update-timestamp" "$WINEPREFIX/.lumbra-prepared" "$1"
+        ln -s "$WINEPREFIX/drive_c" "$1/drive_c"
+        ln -s ../drive_c "$1/dosdevices/c:"
+        ln -s / "$1/dosdevices/z:"
+    fi
+    WINEPREFIX=$1
+}
+
+# The first Windows program starts Wine's services, which would inherit its output and keep a pipe open after it.
+start_wine_services() {
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}

@@ -1,0 +1,59 @@
+#include "host/app/CommandLine.h"
+#include "host/app/Headless.h"
+#include "host/app/session/Console.h"
+#include "host/core/Pcap.h"
+#include "host/core/Text.h"
+
+using namespace NHost;
+
+namespace {
+
+enum ExitCode { Success = 0, Failure = 1, BadCommandLine = 2 };
+
+/// How long a start without arguments and without a display measures, so that it ends by itself.
+constexpr std::chrono::milliseconds kDemoDuration(3000);
+
+void PrintAdapters()
+{
+    for (const auto& [name, description] : KPcap().ListAdapters())
+        Print(name + "  " + description + '\n');
+}
+
+ExitCode Run(const std::vector<std::string>& arguments)
+{
+    auto options = ReadCommandLine(arguments);
+    if (!options)
+        return Success;
+    if (options->listAdapters) {
+        PrintAdapters();
+        return Success;
+    }
+    if (arguments.empty())
+        options->duration = kDemoDuration;
+    KSession session(*options);
+    RunHeadless(session);
+    session.Close();
+    return Success;
+}
+
+} // namespace
+
+int wmain(int count, wchar_t* words[])
+{
+    // The module loads its libraries by bare name, and none of them may come from the current folder.
+    SetDllDirectoryW(L"");
+    SetErrorMode(SEM_FAILCRITICALERRORS);
+
+    try {
+        std::vector<std::string> arguments;
+        for (int index = 1; index < count; ++index)
+            arguments.push_back(ToUtf8(words[index]));
+        return Run(arguments);
+    } catch (const KUsageError& error) {
+        PrintProblem(error.what());
+        return BadCommandLine;
+    } catch (const std::exception& error) {
+        PrintProblem(error.what());
+        return Failure;
+    }
+}

@@ -1,0 +1,1 @@
+"""What the system tests share. To run one of them:  cd tests/system && python3 -B -m unittest test_command_line"""

@@ -1,0 +1,68 @@
+"""A saved configuration is whole whatever happens, and a full disk is reported."""
+
+import os
+import pathlib
+import subprocess
+import tempfile
+import time
+import unittest
+
+from support.configuration import GENERATOR, block, configuration, heartbeat, message
+from support.host import HostTest, Session
+
+KILLS = int(os.environ.get("LUMBRA_KILLS", 10))
+LARGE = configuration(block(GENERATOR, *[message("udp", bytes(65535), 1000, cyclic=False)] * 40))
+
+
+class Killed(HostTest):
+    def test_a_host_that_is_killed_while_it_saves_leaves_the_old_file_or_the_new_one(self):
+        source = self.write(LARGE)
+        target = self.folder / "target" / "saved.json"
+        target.parent.mkdir()
+        self.assertSucceeded(self.run_host(source, "--duration", 0, "--save", target))
+        new = target.read_bytes()
+
+        for kill in range(KILLS):
+            target.write_bytes(b"old")
+            untouched = set(os.listdir(target.parent))
+            host = self.start_host(source, "--duration", 0, "--save", target)
+            # Without a pause, because saving takes only milliseconds.
+            while host.poll() is None and set(os.listdir(target.parent)) == untouched and target.stat().st_size == 3:
+                pass
+            time.sleep(kill % 10 / 2000)
+            host.end()
+            self.assertTrue(target.read_bytes() in (b"old", new), f"broken by kill {kill}")
+
+
+class FullDisk(HostTest):
+    """The session has a mount namespace of its own, with a disk of 64 kB."""
+
+    @classmethod
+    def make_session(cls):
+        cls.disk = pathlib.Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
+        script = f"mount -t tmpfs -o size=64k small {cls.disk} && echo mounted && exec cat"
+        owner = cls.enterClassContext(subprocess.Popen(["unshare", "--mount", "sh", "-c", script],
+                                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE))
+        if not owner.stdout.readline():
+            raise (AssertionError if os.environ.get("CI") else unittest.SkipTest)("cannot make a mount namespace")
+        cls.disk_from_outside = pathlib.Path(f"/proc/{owner.pid}/root{cls.disk}")
+        return Session(wrapper=["nsenter", f"--target={owner.pid}", "--mount", "--wd=/"])
+
+    def tearDown(self):
+        for path in self.disk_from_outside.iterdir():
+            path.unlink()
+
+    def test_saving_fails_and_leaves_the_old_file_alone(self):
+        (self.disk_from_outside / "saved.json").write_text("old")
+        result = self.run_host(self.write(LARGE), "--duration", 0, "--save", self.disk / "saved.json")
+
+        self.assertFailed(result, "saved.json: cannot write: Disk full")
+        self.assertEqual({path.name: path.read_text() for path in self.disk_from_outside.iterdir()},
+                         {"saved.json": "old"})
+
+    def test_a_capture_that_fails_ends_the_measurement_and_the_configuration_is_still_saved(self):
+        source = self.write(configuration(heartbeat(1, payload=bytes(1400))))
+        result = self.run_host(source, "--quiet", "--capture", self.disk / "out.pcapng", "--save", self.folder / "saved.json")
+
+        self.assertFailed(result, "out.pcapng: cannot write: Disk full")
+        self.assertEqual(len(self.read("saved.json")["blocks"]), 1)
