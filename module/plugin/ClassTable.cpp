@@ -6,6 +6,8 @@
 #include "ethernetig/model/EIGPersistentProperty.h"
 #include "framework/com/ClassObject.h"
 #include "objectmodel/SettingEntry.h"
+#include "packetbuilder/PacketBuilder.h"
+#include "packetbuilder/persistence/PersistentFrameWrapper.h"
 #include "plugin/PlugIn.h"
 
 namespace {
@@ -39,6 +41,8 @@ constexpr KClass kClasses[] = {
     Class<NEthernetIG::KEIGPersistentMessage>(),
     Class<NEthernetIG::KEIGPersistentData>(),
     Class<KSettingEntry>(),
+    Class<KPacketBuilder>(),
+    Class<KPersistentFrameWrapper>(),
     Class<NEthernetIG::KEthernetIG>(),
     Class<NEthernetIG::KTimer>(),
 };

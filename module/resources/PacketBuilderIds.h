@@ -1,5 +1,8 @@
 #pragma once
 
+// Followed by the number of a new frame
+#define IDS_NEW_FRAME 118
+
 // Where a MAC address comes from
 #define IDS_SELECTION_CURRENT_CHANNEL 105
 #define IDS_SELECTION_BROADCAST 107

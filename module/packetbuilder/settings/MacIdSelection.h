@@ -8,6 +8,10 @@
 /// The addresses for which the user selects an origin: an adapter, broadcast, or what is typed.
 enum class MacIdSelection { Destination, Source, WlanAddress1, WlanAddress2, WlanAddress3, WlanAddress4 };
 
+constexpr std::array kAllMacIdSelections = {MacIdSelection::Destination,  MacIdSelection::Source,
+                                            MacIdSelection::WlanAddress1, MacIdSelection::WlanAddress2,
+                                            MacIdSelection::WlanAddress3, MacIdSelection::WlanAddress4};
+
 /// One selection text for each address.
 class KMacIdSelections {
 public:
@@ -16,7 +20,7 @@ public:
     void Fill(const KStringBuffer& text) { mTexts.fill(text); }
 
 private:
-    std::array<KStringBuffer, 6> mTexts;
+    std::array<KStringBuffer, kAllMacIdSelections.size()> mTexts;
 };
 
 /// "<Adapter Eth 2>", or "<Adapter Ath 2>" on WLAN.
