@@ -40,8 +40,9 @@ ExitCode Run(const std::vector<std::string>& arguments)
 
 int wmain(int count, wchar_t* words[])
 {
-    // The module loads its libraries by bare name, and none of them may come from the current folder.
-    SetDllDirectoryW(L"");
+    // The module loads its libraries by bare name, and none of them may come from the current folder. Naming
+    // another folder takes that out of the search; the empty name would too, but not under Wine.
+    SetDllDirectoryW(ToWide(ProgramFolder()).c_str());
     SetErrorMode(SEM_FAILCRITICALERRORS);
 
     try {

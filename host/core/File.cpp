@@ -6,6 +6,7 @@
 namespace NHost {
 namespace {
 
+constexpr DWORD kLongestPath = 32768;
 constexpr size_t kMegabyte = 1 << 20;
 constexpr size_t kLargestFile = 256 * kMegabyte;
 
@@ -46,6 +47,18 @@ void KOutputFile::Commit()
 {
     if (!FlushFileBuffers(mFile.get()))
         RaiseLastError(mName, "cannot write");
+}
+
+std::string ProgramFolder()
+{
+    std::wstring program(kLongestPath, L'\0');
+    program.resize(GetModuleFileNameW(nullptr, program.data(), kLongestPath));
+    return ToUtf8(program.substr(0, program.rfind(L'\\') + 1));
+}
+
+bool FileExists(const std::string& path)
+{
+    return GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string ReadWholeFile(const std::string& path)

@@ -23,6 +23,10 @@ private:
     KHandle mFile;
 };
 
+/// Ends with a backslash.
+std::string ProgramFolder();
+
+bool FileExists(const std::string& path);
 std::string ReadWholeFile(const std::string& path);
 
 /// Whatever happens, the path holds either what it held before, or all of the new content.

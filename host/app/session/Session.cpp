@@ -2,7 +2,6 @@
 
 #include "host/app/session/Console.h"
 #include "host/core/PcapAdapter.h"
-#include "host/core/Text.h"
 #include "host/core/config/ConfigurationJson.h"
 #include "host/core/config/HostError.h"
 
@@ -13,29 +12,17 @@ namespace {
 
 constexpr char kModuleName[] = "Lumbra.tpz";
 constexpr char kDemoPath[] = R"(..\..\examples\demo.json)";
-constexpr DWORD kLongestPath = 32768;
-
-std::string BesideProgram(const std::string& name)
-{
-    std::wstring program(kLongestPath, L'\0');
-    program.resize(GetModuleFileNameW(nullptr, program.data(), kLongestPath));
-    return ToUtf8(program.substr(0, program.rfind(L'\\') + 1)) + name;
-}
-
-bool Exists(const std::string& path)
-{
-    return GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 } // namespace
 
 KSession::KSession(KOptions options)
-    : mOptions(std::move(options)), mModule(BesideProgram(kModuleName)), mHost(mModule.Exports(), mClock, mOptions.host)
+    : mOptions(std::move(options)), mModule(ProgramFolder() + kModuleName),
+      mHost(mModule.Exports(), mClock, mOptions.host)
 {
     // A copy of the program's folder has no examples beside it, and starts empty.
     if (!mOptions.configuration.empty())
         Open(mOptions.configuration);
-    else if (const std::string demo = BesideProgram(kDemoPath); Exists(demo))
+    else if (const std::string demo = ProgramFolder() + kDemoPath; FileExists(demo))
         Open(demo);
 
     JoinAdapters();
