@@ -13,6 +13,8 @@ export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No offers to download Mono or Gecko, no debugger window that would hang after a crash, no desktop menu entries.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+# Wine reads file names in the locale's character set, and in plain ASCII it would garble all others.
+[[ $(locale charmap 2>/dev/null) != ANSI_X3.4-1968 ]] || export LC_ALL=C.UTF-8
 
 say() {
     echo "lumbra: $*" >&2
