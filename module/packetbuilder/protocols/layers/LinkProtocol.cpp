@@ -77,6 +77,9 @@ bool KLinkProtocol::UpdateEntryDescriptor(FieldId token, KEntryDescData& descrip
     for (const KAdapterDescription* adapter : GetContext().GetSettings().adapters)
         descriptor.GetDropList().AddComboEntry(index++, adapter->GetName());
     descriptor.SetDescription(label->Append(LabelOf(selection)));
+    // The library's reading of the address would hide the label, which only a warning may.
+    if (descriptor.IsValid())
+        descriptor.ClearInterpretations();
     return true;
 }
 
