@@ -1,0 +1,190 @@
+#include "tests/packetbuilder/protocols/LayerTest.h"
+
+using Engine = KLayerTest;
+
+TEST_F(Engine, ListsItsProtocolsByLayerAndMapsTheirTokens)
+{
+    ASSERT_EQ(engine.GetProtocolCount(), 24u);
+    const Id first[] = {Id::Wlan, Id::Ethernet, Id::Arp, Id::Rarp, Id::Avtp, Id::Ptp, Id::GeoCnh};
+    for (size_t i = 0; i < std::size(first); ++i)
+        EXPECT_EQ(engine.GetProtocol(i)->GetId(), first[i]);
+    EXPECT_STREQ(engine.GetProtocolNameText(Id{24})->c_str(), "undefined");
+
+    EXPECT_EQ(ProtocolIdToToken(Id::Security), 2456u);
+    EXPECT_EQ(ProtocolIdToToken(Id::Dhcp), 0u);
+    for (const NIPB::Token token : {2688, 53664, 53739, 53936, 54144})
+        EXPECT_EQ(TokenToProtocolId(token), Id::Avtp) << token;
+    EXPECT_EQ(TokenToProtocolId(257), Id::None);
+}
+
+TEST_F(Engine, LaysOutAFrameAndTellsItsPayloadFromThePadding)
+{
+    Load(UdpFrame());
+    engine.Recalculate();
+    engine.Parse(frame.Get());
+
+    EXPECT_EQ(Chain(), (Ids{Id::Ethernet, Id::IPv4, Id::Udp}));
+    EXPECT_EQ(PayloadText(), "DATA");
+    EXPECT_EQ(engine.GetPayloadLimit(), 1600u - 42);
+    EXPECT_EQ(engine.GetLayerAt(34 * 8 - 1)->GetId(), Id::IPv4);
+    EXPECT_EQ(engine.GetLayerAt(42 * 8), nullptr);
+    EXPECT_STREQ(engine.GetSourceMacText(*frame)->c_str(), "02:00:00:00:00:01");
+    EXPECT_EQ(frame->GetProtocolId(), Id::Udp);
+    EXPECT_TRUE(frame->IsValid());
+    EXPECT_EQ(FrameBytes(), UdpFrame());
+    EXPECT_EQ(resizes, 0);
+}
+
+TEST_F(Engine, FindsEveryDefaultPacketValidAndLeavesItAlone)
+{
+    for (const KProtocolTraits& protocol : AllProtocols()) {
+        SCOPED_TRACE(protocol.name);
+        settings.busProtocol = protocol.id == Id::Wlan ? BusProtocol::Wlan : BusProtocol::Ethernet;
+        const Bytes bytes = DefaultPacket(protocol.id);
+        Load(bytes);
+        engine.Recalculate();
+        KProtocol* layer = engine.FindLayer(protocol.id);
+        ASSERT_TRUE(layer);
+        EXPECT_TRUE(Field(protocol.id, layer->GetFieldId(0)));
+        EXPECT_TRUE(frame->IsValid());
+        EXPECT_EQ(FrameBytes(), bytes);
+    }
+    EXPECT_EQ(resizes, 0);
+}
+
+TEST_F(Engine, LengthsAndChecksumsFollowThePayloadAndTheFrame)
+{
+    Load(UdpFrame());
+    EXPECT_EQ(engine.SetPayload(Bytes(101, 'x')), 101);
+    engine.Recalculate();
+    EXPECT_EQ(std::tuple(frame->GetLength(), Word(16), Word(38)), std::tuple(143u, 129u, 109u));
+    EXPECT_TRUE(HasRightChecksums());
+
+    engine.SetFrameLength(100);
+    engine.Recalculate();
+    EXPECT_EQ(PayloadText(), std::string(58, 'x'));
+    EXPECT_TRUE(HasRightChecksums());
+
+    for (const uint32_t tooLong : {1559u, 65536u, UINT32_MAX}) {
+        engine.SetPayloadLength(0);
+        EXPECT_EQ(engine.SetPayloadLength(tooLong), KProtocol::kNoRoom);
+        engine.Recalculate();
+        EXPECT_EQ(std::tuple(frame->GetLength(), Word(16), Word(38)), std::tuple(1600u, 1586u, 1566u));
+    }
+}
+
+TEST_F(Engine, ReportsANewPayloadLengthEvenWithinThePadding)
+{
+    Load(UdpFrame());
+    engine.SetPayloadLength(2);
+    engine.Recalculate();
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(Engine, NeverOverwritesWhatIsSwitchedOffInTheFrame)
+{
+    Bytes wrong = UdpFrame();
+    wrong[17] = 200;
+    wrong[24] ^= 1;
+    wrong[39] = 3;
+    wrong[40] ^= 1;
+    KFrameData saved;
+    saved.SetRawBytes(wrong);
+    for (const Id layer : {Id::IPv4, Id::Udp}) {
+        saved.SetSwitch(layer, Calculation::Checksum, false);
+        saved.SetSwitch(layer, Calculation::Length, false);
+    }
+    engine.Parse(&saved);
+    engine.Recalculate();
+    EXPECT_FALSE(engine.IsPayloadLengthAutomatic());
+    EXPECT_EQ(engine.SetPayloadLength(10), KProtocol::kRefused);
+    engine.Recalculate();
+    EXPECT_TRUE(std::ranges::equal(saved.GetRawBytes(), wrong));
+    EXPECT_FALSE(saved.IsValid());
+
+    // The switches are the frame's, not the engine's.
+    Load(wrong);
+    engine.Recalculate();
+    EXPECT_TRUE(frame->IsValid());
+    EXPECT_TRUE(HasRightChecksums());
+}
+
+TEST_F(Engine, AFixedOuterLengthBoundsThePayloadUntilItIsSwitchedOnAgain)
+{
+    Load(UdpFrame());
+    Switch(Id::IPv4, Calculation::Length, false);
+    EXPECT_EQ(engine.SetPayloadLength(10), KProtocol::kNoRoom);
+    EXPECT_EQ(engine.SetPayloadLength(2), 2);
+    engine.Recalculate();
+    EXPECT_EQ(std::tuple(Word(16), Word(38)), std::tuple(32u, 10u));
+
+    Write(Id::IPv4, IPv4::kTotalLength, 999);
+    EXPECT_FALSE(frame->IsValid());
+    Switch(Id::IPv4, Calculation::Length, true);
+    EXPECT_EQ(std::tuple(Word(16), Word(38)), std::tuple(46u, 26u));
+    EXPECT_TRUE(frame->IsValid());
+}
+
+TEST_F(Engine, MakesRoomForTheLayerThatAnEditNames)
+{
+    Load(UdpFrame());
+    Write(Id::Udp, Udp::kDestinationPort, 67);
+    EXPECT_EQ(Chain().back(), Id::Dhcp);
+    EXPECT_GE(frame->GetLength(), 42u + 236);
+    EXPECT_EQ(Word(38), frame->GetLength() - 34);
+    EXPECT_TRUE(HasRightChecksums());
+
+    Load(UdpFrame());
+    Write(Id::IPv4, IPv4::kProtocol, 6);
+    EXPECT_EQ(Chain().back(), Id::Tcp);
+    EXPECT_EQ(std::tuple(frame->GetLength(), Word(16)), std::tuple(60u, 40u));
+}
+
+TEST_F(Engine, TakesPastedBytesAsTheyAre)
+{
+    Load(TcpFrame());
+    Write(Id::Tcp, Tcp::kDataOffset, 8);
+    const Bytes withOptions = FrameBytes();
+
+    Load(TcpFrame());
+    engine.SetFrameBytes(withOptions);
+    engine.Recalculate();
+    EXPECT_EQ(FrameBytes(), withOptions);
+}
+
+TEST_F(Engine, EndsTheChainWhereAProtocolRepeats)
+{
+    Load(FromHex("020000000002 020000000001 0800  4500 0034 0001 0000 4004 0000 0a000001 0a000002"
+                 "4500 0020 0001 0000 4011 0000 c0a80001 c0a80002  04d2 162e 000c 0000 44415441"));
+    engine.Recalculate();
+    EXPECT_EQ(Chain(), (Ids{Id::Ethernet, Id::IPv4}));
+    EXPECT_EQ(engine.GetPayloadLength(), 32u);
+}
+
+TEST_F(Engine, FillsUpAHeaderThatIsCutShort)
+{
+    settings.automaticChecksum = settings.automaticLength = false;
+    Bytes bytes = TcpFrame();
+    bytes[46] = 0xF0;
+    Load(bytes);
+    engine.Recalculate();
+    bytes.resize(34 + 60);
+    EXPECT_EQ(FrameBytes(), bytes);
+}
+
+TEST_F(Engine, ForgetsARemovedFrame)
+{
+    Load(UdpFrame());
+    const KRef<KEntryDescData> checksum = Field(Id::Udp, Udp::kChecksum);
+    engine.ForgetFrame(KFrameData());
+    EXPECT_EQ(engine.GetLayerCount(), 3u);
+
+    engine.ForgetFrame(*frame);
+    frame.Reset();
+    engine.Recalculate();
+    for (size_t i = 0; i < engine.GetProtocolCount(); ++i)
+        EXPECT_EQ(engine.GetProtocol(i)->GetFrame(), nullptr);
+    EXPECT_FALSE(checksum->IsValid());
+    EXPECT_EQ(engine.SetPayloadLength(1), KProtocol::kRefused);
+    EXPECT_EQ(engine.GetPayloadLimit(), 1600u);
+}
