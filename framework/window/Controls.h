@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+/// Makes the classes of the tab and IP address controls known. Our controls and dialogs call it themselves.
+void LoadCommonControls();
+
 class KStaticCtrl : public KWindow {
 protected:
     const char* WindowClass() const override { return "STATIC"; }

@@ -46,3 +46,11 @@ struct KRect : RECT {
         return TopLeft() == other.TopLeft() && Size() == other.Size();
     }
 };
+
+/// What the task bar leaves of the monitor that is nearest to a screen point.
+inline KRect WorkAreaAt(KPoint point)
+{
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    GetMonitorInfoA(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}

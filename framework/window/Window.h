@@ -108,6 +108,5 @@ private:
     void Unbind();
     bool Reflect(const KMessage& message);
 
-    WNDPROC mDefaultProc = nullptr;
     bool mOwnsWindow = false;
 };

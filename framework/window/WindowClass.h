@@ -8,3 +8,6 @@ bool RegisterWindowClass(const char* name, UINT style, HINSTANCE instance);
 
 /// Windows keeps a DLL's classes when the DLL goes, so the DLL calls this as it unloads.
 void UnregisterWindowClasses();
+
+/// Gives one window another procedure than its class's, and answers the one that it had.
+WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure);

@@ -37,4 +37,5 @@ private:
     void UpdateInPlaceToolTip();
 
     KInPlaceToolTip mInPlaceToolTip;
+    bool mTrackingLeave = false;
 };

@@ -8,9 +8,10 @@
 /// A bordered popup with a text in the system's tooltip colours. A click hides it and goes to the window below.
 class KToolTip : public KStaticCtrl {
 public:
-    ~KToolTip() override { Destroy(); }
-
+    /// Does nothing when the popup exists.
     bool Create(HWND owner);
+    /// Destroys the popup and its outlines.
+    void Close();
     void Hide();
 
     bool IsShown() const { return mShown; }

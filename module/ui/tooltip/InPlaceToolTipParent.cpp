@@ -1,0 +1,45 @@
+#include "ui/tooltip/InPlaceToolTipParent.h"
+
+void KInPlaceToolTipParent::Attach(KWindow& owner)
+{
+    if (!owner.Exists())
+        return;
+    mInPlaceToolTip.Create(owner);
+    HookWindow(owner);
+}
+
+LRESULT KInPlaceToolTipParent::WindowProc(const KMessage& message)
+{
+    switch (message.id) {
+    case WM_MOUSELEAVE:
+        mInPlaceToolTip.Hide();
+        mTrackingLeave = false;
+        return 0;
+    case WM_SETCURSOR:
+        if (HIWORD(message.lParam) == WM_MOUSEMOVE)
+            UpdateInPlaceToolTip();
+        else
+            mInPlaceToolTip.Hide();
+        break;
+    case WM_DESTROY:
+        mInPlaceToolTip.Close();
+        mTrackingLeave = false;
+        break;
+    }
+    return KToolTipParent::WindowProc(message);
+}
+
+void KInPlaceToolTipParent::UpdateInPlaceToolTip()
+{
+    const KWindow& owner = *GetHookedWindow();
+    if (!std::exchange(mTrackingLeave, true))
+        owner.TrackMouseLeave();
+
+    const KPoint screenPoint = PointerPosition();
+    if (const KIInPlaceToolTipChild* child = GetInPlaceChild(owner.ToClient(screenPoint))) {
+        const auto [text, font] = child->GetToolTipText();
+        mInPlaceToolTip.Show(text, DeepestChildAt(screenPoint), owner.ToScreen(child->GetToolTipRect()), font);
+    } else {
+        mInPlaceToolTip.Hide();
+    }
+}

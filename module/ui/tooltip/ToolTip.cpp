@@ -1,0 +1,190 @@
+#include "ui/tooltip/ToolTip.h"
+
+namespace {
+
+constexpr UINT_PTR kHideTimer = 2;
+constexpr UINT kHideDelay = 10000;
+
+/// The texts are shown as they are: an ampersand marks no mnemonic.
+constexpr UINT kTextFormat = DT_NOPREFIX;
+
+KSize MeasureText(HWND window, HFONT font, std::string_view text)
+{
+    const KClientDC dc(window);
+    const KSelectedObject selected(dc, font);
+    return dc.MeasureText(text, kTextFormat);
+}
+
+/// How far the current pointer reaches below its hot spot.
+int MeasurePointerHeight()
+{
+    ICONINFO pointer{};
+    if (!GetIconInfo(GetCursor() ? GetCursor() : LoadCursorA(nullptr, IDC_ARROW), &pointer))
+        return 0;
+    const KBitmap mask(pointer.hbmMask);
+    const KBitmap colors(pointer.hbmColor);
+    BITMAP size{};
+    GetObjectA(mask, sizeof size, &size);
+    // A black-and-white pointer keeps its image in the lower half of the mask.
+    const int height = colors ? size.bmHeight : size.bmHeight / 2;
+
+    const KOwnedDC dc(CreateCompatibleDC(nullptr));
+    const KSelectedObject selected(dc, mask);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < size.bmWidth; ++x) {
+            if (GetPixel(dc, x, y) != RGB(255, 255, 255))
+                return y - static_cast<int>(pointer.yHotspot) + 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool KToolTip::Create(HWND owner)
+{
+    if (Exists())
+        return true;
+    const HWND parent = mOwnerOutline.Create(owner) ? mOwnerOutline.Handle() : owner;
+    mGreyOutline.Create(parent);
+    return KWindow::Create({.parent = parent, .style = WS_POPUP | WS_BORDER, .exStyle = WS_EX_TOOLWINDOW});
+}
+
+void KToolTip::Close()
+{
+    mShown = false;
+    Destroy();
+    mGreyOutline.Destroy();
+    mOwnerOutline.Destroy();
+}
+
+void KToolTip::Hide()
+{
+    mShown = false;
+    if (!IsVisible())
+        return;
+    mOwnerOutline.Hide();
+    mGreyOutline.Hide();
+    Show(false);
+    mOwner.Invalidate(false);
+    mHotRect = {};
+}
+
+bool KToolTip::StaysAt(KPoint point) const
+{
+    return (mHotRect.IsEmpty() ? mOwner.WindowRect() : mHotRect).Contains(point);
+}
+
+LRESULT KToolTip::OnMessage(const KMessage& message)
+{
+    switch (message.id) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: PassClickOn(message); break;
+    case WM_TIMER:
+        if (message.TimerId() == kHideTimer) {
+            StopTimer(kHideTimer);
+            Hide();
+        }
+        break;
+    case WM_CLOSE: Close(); return 0;
+    case WM_PAINT: Paint(); return 0;
+    }
+    return KStaticCtrl::OnMessage(message);
+}
+
+void KToolTip::DrawContent(const KDC& dc) const
+{
+    dc.Text(Text(), ClientRect().Moved(0, 1), kTextFormat);
+}
+
+void KToolTip::ShowAt(const KRect& bounds)
+{
+    const int excess = bounds.right - WorkAreaAt(bounds.TopLeft()).right;
+    const int left = excess > 0 ? bounds.left - excess - 1 : bounds.left;
+    SetWindowPos(*this, HWND_TOPMOST, left, bounds.top, bounds.Width(), bounds.Height(),
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Invalidate(false);
+    mShown = true;
+}
+
+void KToolTip::StartHideTimer()
+{
+    StartTimer(kHideTimer, kHideDelay);
+}
+
+void KToolTip::PassClickOn(const KMessage& message)
+{
+    const KPoint onScreen = ToScreen(message.Point());
+    Hide();
+    const KWindowHandle below = WindowFromPoint(onScreen);
+    const KPoint point = below.ToClient(onScreen);
+    below.Post(message.id, message.wParam, MAKELPARAM(point.x, point.y));
+}
+
+void KToolTip::Paint() const
+{
+    const KPaintDC dc(*this);
+    const KSelectedObject font(dc, DefaultGuiFont());
+    SetBkColor(dc, GetSysColor(COLOR_INFOBK));
+    SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+    dc.Fill(ClientRect(), GetSysColorBrush(COLOR_INFOBK));
+    DrawContent(dc);
+}
+
+void KBitmapToolTip::Show(KPoint point, std::vector<std::string> lines, HWND owner, const KRect& hotRect)
+{
+    constexpr int kExtraPerLine = 3;
+    constexpr KSize kMargins(5, 3);
+    if (!Exists())
+        return;
+    mOwner = owner;
+    mHotRect = hotRect;
+    if (!lines.empty())
+        mLines = std::move(lines);
+
+    std::string text;
+    for (size_t index = 0; index < mLines.size(); ++index)
+        text += (index == 0 ? "" : "\n") + mLines[index];
+    SetText(text);
+    const KSize size = MeasureText(*this, DefaultGuiFont(), text);
+    const int height = size.cy + kExtraPerLine * static_cast<int>(mLines.size()) + kMargins.cy;
+
+    static const int pointerHeight = MeasurePointerHeight();
+    ShowAt({point.Moved(0, pointerHeight), KSize(size.cx + kMargins.cx, height)});
+    StartHideTimer();
+}
+
+void KBitmapToolTip::DrawContent(const KDC& dc) const
+{
+    KRect rect = ClientRect().Moved(1, 1);
+    for (const std::string& line : mLines) {
+        dc.Text(line, rect, kTextFormat);
+        rect.top += dc.MeasureText(line.empty() ? " " : line, kTextFormat).cy;
+    }
+}
+
+void KInPlaceToolTip::Show(const std::string& text, HWND owner, const KRect& rect, HFONT font)
+{
+    constexpr int kMargin = 4;
+    if (!Exists() || (IsShown() && text == Text() && rect == mHotRect))
+        return;
+    Hide();
+    SetText(text);
+    mOwner = owner;
+    mHotRect = rect;
+    mFont = font ? font : DefaultGuiFont();
+
+    const KSize size = MeasureText(*this, mFont, text);
+    if (!text.empty() && rect.Width() <= size.cx)
+        ShowAt({rect.TopLeft(), KSize(size.cx + kMargin, size.cy + kMargin)});
+}
+
+void KInPlaceToolTip::DrawContent(const KDC& dc) const
+{
+    const KSelectedObject font(dc, mFont);
+    KToolTip::DrawContent(dc);
+}
