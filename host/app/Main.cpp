@@ -1,5 +1,8 @@
 #include "host/app/CommandLine.h"
 #include "host/app/Headless.h"
+#include "host/app/gui/Dialogs.h"
+#include "host/app/gui/Screen.h"
+#include "host/app/gui/Windowed.h"
 #include "host/app/session/Console.h"
 #include "host/core/Pcap.h"
 #include "host/core/Text.h"
@@ -19,6 +22,26 @@ void PrintAdapters()
         Print(name + "  " + description + '\n');
 }
 
+ExitCode RunSession(const KOptions& options)
+{
+    try {
+        KSession session(options);
+        bool succeeded = true;
+        if (options.headless)
+            RunHeadless(session);
+        else
+            succeeded = RunWindowed(session);
+        session.Close();
+        return succeeded ? Success : Failure;
+    } catch (const KHostError& error) {
+        PrintProblem(error.what());
+        // A run with a set duration has nobody to close a message box.
+        if (!options.headless && !options.duration)
+            ShowMessage(nullptr, error.what(), MB_ICONERROR);
+        return Failure;
+    }
+}
+
 ExitCode Run(const std::vector<std::string>& arguments)
 {
     auto options = ReadCommandLine(arguments);
@@ -28,12 +51,10 @@ ExitCode Run(const std::vector<std::string>& arguments)
         PrintAdapters();
         return Success;
     }
-    if (arguments.empty())
+    options->headless = options->headless || !HasDisplay();
+    if (options->headless && arguments.empty())
         options->duration = kDemoDuration;
-    KSession session(*options);
-    RunHeadless(session);
-    session.Close();
-    return Success;
+    return RunSession(*options);
 }
 
 } // namespace
