@@ -22,7 +22,7 @@ std::vector<const Protocol*> DefaultStack(const Protocol& link, const Protocol& 
 bool WriteLength(KPacket& packet, const Layer& layer)
 {
     const LengthField& field = layer.length;
-    const size_t end = layer.GetProtocol().padded ? layer.headerEnd : packet.Bytes().size();
+    const size_t end = layer.GetProtocol().padded ? layer.DataEnd() : packet.Bytes().size();
     const size_t length = end - std::min(end, field.countsFrom);
 
     Bits bits = field.bits;
@@ -34,12 +34,19 @@ bool WriteLength(KPacket& packet, const Layer& layer)
     return WriteNumber(packet.Bytes(), bits, field.form, length);
 }
 
-/// From the inside out, since a count that grows by a byte makes the outer layers longer.
+/// From the inside out, since a count that grows by a byte makes the outer layers longer; and again for as long as the
+/// new lengths bring further layers to light.
 bool WriteLengths(KPacket& packet)
 {
-    const std::span<const Layer> layers = packet.Layout().Layers();
-    return std::all_of(layers.rbegin(), layers.rend(),
-                       [&](const Layer& layer) { return layer.length.bits.length == 0 || WriteLength(packet, layer); });
+    for (size_t done = 0;;) {
+        const std::span<const Layer> layers = packet.Layout().Layers();
+        if (layers.size() <= done)
+            return true;
+        for (size_t i = done = layers.size(); i-- > 0;) {
+            if (layers[i].length.bits.length != 0 && !WriteLength(packet, layers[i]))
+                return false;
+        }
+    }
 }
 
 void WriteChecksums(KPacket& packet)

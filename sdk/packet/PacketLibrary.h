@@ -73,7 +73,7 @@ struct IPacketLibrary {
     /// Makes the packet a default one of the protocol, with the layers beneath it and any that must follow it.
     /// `carrier` is the protocol directly beneath, or NToken::kNone for the usual one. `added` may be null.
     virtual Result AddLayer(IPacket* packet, Token protocol, Token carrier, ProtocolInfo* added) = 0;
-    /// Makes every length field reach to the packet's end (PTP's to its header's), and every checksum right.
+    /// Makes every length field reach to the packet's end (PTP's: at least its header's), and every checksum right.
     virtual Result CompletePacket(IPacket* packet, uint32_t flags) = 0;
     /// Fills the layer list. It changes no byte, and succeeds whatever the bytes are.
     virtual Result Parse(IPacket* packet, Token link, uint32_t flags) = 0;

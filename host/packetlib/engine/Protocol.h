@@ -38,7 +38,7 @@ struct Protocol {
     /// The layers without which a default packet would be incomplete.
     std::span<const Protocol* const> followers;
     ChecksumRule checksum;
-    /// The data is padding, which the length field doesn't count.
+    /// What lies past the length field's end is padding, and stays so when the packet is completed.
     bool padded = false;
     Token headerToken = token + 1;
 

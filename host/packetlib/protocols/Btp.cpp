@@ -10,15 +10,15 @@ namespace {
 using enum Form;
 
 constexpr NamedValue kPorts[] = {
-    {2001, "Cooperative awareness (CAM)"}, {2002, "Environmental notification (DENM)"},
-    {2003, "Road topology (MAPEM)"},       {2004, "Signal phase and timing (SPATEM)"},
-    {2005, "Service announcement (SAEM)"}, {2006, "In-vehicle information (IVIM)"},
-    {2007, "Signal request (SREM)"},       {2008, "Signal status (SSEM)"},
-    {2009, "Collective perception (CPM)"}, {2018, "Vulnerable road user awareness (VAM)"},
+    {2001, "CAM, cooperative awareness"}, {2002, "DENM, environmental notification"},
+    {2003, "MAPEM, road topology"},       {2004, "SPATEM, signal phase and timing"},
+    {2005, "SAEM, service announcement"}, {2006, "IVIM, in-vehicle information"},
+    {2007, "SREM, signal request"},       {2008, "SSEM, signal status"},
+    {2009, "CPM, collective perception"}, {2018, "VAM, vulnerable road user awareness"},
 };
 
-const KFieldTable kDestination = {{"Destination Port", {0, 16}, Number, Hex(kPorts), NToken::kBtpDestinationPort}};
-const KFieldTable kSource = {{"Source Port", {0, 16}, Number, Hex(kPorts), NToken::kBtpSourcePort}};
+const KFieldTable kDestination = {{"Destination Port", {0, 16}, Number, Named(kPorts), NToken::kBtpDestinationPort}};
+const KFieldTable kSource = {{"Source Port", {0, 16}, Number, Named(kPorts), NToken::kBtpSourcePort}};
 const KFieldTable kPortInfo = {{"Destination Port Info", {0, 16}, Number, Hex()}};
 
 void Dissect(KDissector& d)

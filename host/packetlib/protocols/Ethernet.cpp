@@ -30,7 +30,7 @@ const KFieldTable kTag = {
     {"Tag Protocol Identifier", kType, Number, Hex(kEtherTypes), NToken::kVlanTagType},
     {"Priority", {16, 3}, BitField, Named(kPriorities)},
     {"Drop Eligible", {19, 1}, BitField, kFlag},
-    {"VLAN ID", {20, 12}, BitField, Unit("")},
+    {"VLAN ID", {20, 12}, BitField, Unit("in decimal")},
 };
 
 const KFieldTable kTypeField = {{"Type", kType, Number, Hex(kEtherTypes), NToken::kEthernetType}};
