@@ -1,0 +1,218 @@
+#include "tests/host/packetlib/support/SampleTables.h"
+
+using namespace NIPB::NToken;
+
+std::vector<Sample> InternetSamples()
+{
+    // clang-format off
+    return {
+        {"Ethernet", kEthernet, 60, {
+            {"Destination", "00:11:22:33:44:55", "eth.dst"},
+            {"Source", "02:aa:bb:cc:dd:ee", "eth.src"},
+            {"Type", "0x88B6", "eth.type"},
+        }},
+        {"VLAN tag", kEthernet, 64, {
+            {"Type", "0x8100"},
+            {"Priority", "5", "vlan.priority"},
+            {"Drop Eligible", "1", "vlan.dei"},
+            {"VLAN ID", "2748", "vlan.id"},
+            {"Type", "0x88B5", "vlan.etype"},
+        }},
+        {"ARP", kArp, 60, {
+            {"Hardware Type", "6", "arp.hw.type"},
+            {"Operation", "2", "arp.opcode"},
+            {"Sender MAC Address", "02:01:02:03:04:05", "arp.src.hw_mac"},
+            {"Sender IP Address", "10.1.2.3", "arp.src.proto_ipv4"},
+            {"Target MAC Address", "02:06:07:08:09:0a", "arp.dst.hw_mac"},
+            {"Target IP Address", "10.4.5.6", "arp.dst.proto_ipv4"},
+        }},
+        {"RARP", kRarp, 60, {
+            {"Operation", "4", "arp.opcode"},
+            {"Target IP Address", "10.4.5.6", "arp.dst.proto_ipv4"},
+        }},
+        {"IPv4", kIPv4, 60, {
+            {"Code Point", "46", "ip.dsfield.dscp"},
+            {"Congestion Notification", "1", "ip.dsfield.ecn"},
+            {"Identification", "0xBEEF", "ip.id"},
+            {"More Fragments", "1", "ip.flags.mf"},
+            {"Fragment Offset", "185", "ip.frag_offset"},
+            {"Time to Live", "200", "ip.ttl"},
+            {"Protocol", "17", "ip.proto"},
+            {"Source", "10.0.0.1", "ip.src"},
+            {"Destination", "172.16.254.3", "ip.dst"},
+        }},
+        {"IPv4 options", kIPv4, 80, {
+            {"Data", "01 83 07 04 0a 00 00 09 94 04 00 00 c0 00 c0 01"},
+            {"Header Length", "8", "ip.hdr_len", "32"},
+            {"Don't Fragment", "1", "ip.flags.df"},
+            {"Protocol", "17"},
+            {"Alert Value", "7", "ip.opt.ra"},
+        }},
+        {"UDP", kUdp, 61, {
+            {"Source Port", "50001", "udp.srcport"},
+            {"Destination Port", "50002", "udp.dstport"},
+            {"Data", "01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13"},
+        }},
+        {"UDP on IPv6", kUdp, 70, {
+            In(kIPv6, {"Code Point", "10", "ipv6.tclass.dscp"}),
+            In(kIPv6, {"Congestion Notification", "2", "ipv6.tclass.ecn"}),
+            In(kIPv6, {"Flow Label", "0xABCDE", "ipv6.flow"}),
+            In(kIPv6, {"Hop Limit", "9", "ipv6.hlim"}),
+            In(kIPv6, {"Source", "2001:db8::1:0:0:1", "ipv6.src"}),
+            In(kIPv6, {"Destination", "2001:db8:0:1:2:3:4:5", "ipv6.dst"}),
+        }, kIPv6},
+        {"IPv6 extensions", kIPv6, 130, {
+            {"Data", "2b 00 05 02 00 00 01 00 2c 02 02 01 00 00 00 00 20 01 00 00 00 00 00 00 "
+                     "00 00 00 00 00 00 00 00 33 00 00 00 00 00 00 00 3c 02 00 00 00 00 00 00 "
+                     "00 00 00 00 00 00 00 00 11 00 01 04 00 00 00 00 c0 00 c0 01"},
+            {"Next Header", "0"},
+            {"Alert Value", "1", "ipv6.opt.router_alert"},
+            {"Address", "2001:db8::99", "ipv6.routing.mipv6.home_address"},
+            {"Identification", "0x12345678", "ipv6.fraghdr.ident"},
+            {"Security Parameters Index", "0x1000", "ah.spi"},
+            {"Sequence Number", "77", "ah.sequence"},
+        }},
+        {"TCP", kTcp, 60, {
+            {"Source Port", "50003", "tcp.srcport"},
+            {"Destination Port", "50004", "tcp.dstport"},
+            {"Sequence Number", "4000000000", "tcp.seq_raw"},
+            {"Acknowledgement Number", "12345", "tcp.ack_raw"},
+            {"Congestion Window Reduced", "1", "tcp.flags.cwr"},
+            {"Urgent", "1", "tcp.flags.urg"},
+            {"Push", "0", "tcp.flags.push"},
+            {"Finish", "1", "tcp.flags.fin"},
+            {"Window", "1234", "tcp.window_size_value"},
+            {"Urgent Pointer", "3", "tcp.urgent_pointer"},
+        }},
+        {"TCP options", kTcp, 106, {
+            {"Data", "02 04 00 00 01 03 03 00 08 0a 00 00 00 00 00 00 00 00 05 0a 00 00 00 00 "
+                     "00 00 00 00 04 02 00 00"},
+            {"Data Offset", "13", "tcp.hdr_len", "52"},
+            {"Synchronize", "1", "tcp.flags.syn"},
+            {"Maximum Segment Size", "1460", "tcp.options.mss_val"},
+            {"Shift Count", "7", "tcp.options.wscale.shift"},
+            {"Timestamp", "111", "tcp.options.timestamp.tsval"},
+            {"Timestamp Echo", "222", "tcp.options.timestamp.tsecr"},
+            {"Left Edge", "5", "tcp.options.sack_le"},
+            {"Right Edge", "9", "tcp.options.sack_re"},
+        }, kIPv6},
+        {"ICMPv4 echo", kIcmpV4, 61, {
+            {"Type", "0", "icmp.type"},
+            {"Identifier", "0x1234", "icmp.ident"},
+            {"Sequence Number", "77", "icmp.seq"},
+        }},
+        {"ICMPv4 unreachable", kIcmpV4, 70, {
+            {"Data", "45 00 00 1c 00 00 00 00 40 fd f8 91 c0 a8 00 02 c0 a8 00 01"},
+            {"Type", "3"},
+            {"Code", "4", "icmp.code"},
+            {"Unused", "0"},
+            {"Next-Hop MTU", "1400", "icmp.mtu"},
+        }},
+        {"ICMPv4 redirect", kIcmpV4, 70, {
+            {"Data", "45 00 00 1c 00 00 00 00 40 fd f8 91 c0 a8 00 02 c0 a8 00 01"},
+            {"Type", "5"},
+            {"Gateway", "10.9.8.7", "icmp.redir_gw"},
+        }},
+        {"ICMPv4 parameter problem", kIcmpV4, 70, {
+            {"Data", "45 00 00 1c 00 00 00 00 40 fd f8 91 c0 a8 00 02 c0 a8 00 01"},
+            {"Type", "12"},
+            {"Pointer", "9", "icmp.pointer"},
+        }},
+        {"ICMPv4 router advertisement", kIcmpV4, 50, {
+            {"Type", "9"},
+            {"Number of Addresses", "1", "icmp.num_addrs"},
+            {"Address Entry Size", "2", "icmp.addr_entry_size"},
+            {"Lifetime", "1800", "icmp.lifetime"},
+            {"Router Address", "10.0.0.254", "icmp.router_address"},
+            {"Preference Level", "5", "icmp.pref_level"},
+        }},
+        {"ICMPv4 timestamp", kIcmpV4, 54, {
+            {"Type", "14"},
+            {"Originate Timestamp", "1000", "icmp.originate_timestamp"},
+            {"Receive Timestamp", "2000", "icmp.receive_timestamp"},
+            {"Transmit Timestamp", "3000", "icmp.transmit_timestamp"},
+        }},
+        {"ICMPv4 mask", kIcmpV4, 46, {
+            {"Type", "18"},
+            {"Address Mask", "255.255.240.0", "icmp.address_mask"},
+        }},
+        {"ICMPv6 echo", kIcmpV6, 65, {
+            {"Type", "129", "icmpv6.type"},
+            {"Identifier", "0x4321", "icmpv6.echo.identifier"},
+            {"Sequence Number", "9", "icmpv6.echo.sequence_number"},
+        }},
+        {"ICMPv6 too big", kIcmpV6, 102, {
+            {"Data", "60 00 00 00 00 00 3b 40"},
+            {"Type", "2"},
+            {"MTU", "1280", "icmpv6.mtu"},
+        }},
+        {"ICMPv6 listener query", kIcmpV6, 78, {
+            {"Type", "130"},
+            {"Maximum Response Delay", "1000", "icmpv6.mld.maximum_response_delay"},
+            {"Multicast Address", "ff02::fb", "icmpv6.mld.multicast_address"},
+        }},
+        {"ICMPv6 router advertisement", kIcmpV6, 134, {
+            {"Data", "00 00 00 00 00 00 00 00 05 01 00 00 00 00 00 00 19 03 00 00 00 00 00 00 "
+                     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 03 04"},
+            {"Type", "134"},
+            {"Current Hop Limit", "64", "icmpv6.nd.ra.cur_hop_limit"},
+            {"Flags", "0"},
+            {"Managed Addresses", "1", "icmpv6.nd.ra.flag.m"},
+            {"Router Preference", "3", "icmpv6.nd.ra.flag.prf"},
+            {"Router Lifetime", "1800", "icmpv6.nd.ra.router_lifetime"},
+            {"Reachable Time", "30000", "icmpv6.nd.ra.reachable_time"},
+            {"Retransmission Timer", "1000", "icmpv6.nd.ra.retrans_timer"},
+            {"MTU", "1500", "icmpv6.opt.mtu"},
+            {"Lifetime", "600", "icmpv6.opt.rdnss.lifetime"},
+            {"DNS Server", "2001:db8::53", "icmpv6.opt.rdnss"},
+            {"Prefix Length", "64", "icmpv6.opt.prefix.length"},
+            {"Autonomous Configuration", "1", "icmpv6.opt.prefix.flag.a"},
+            {"Valid Lifetime", "86400", "icmpv6.opt.prefix.valid_lifetime"},
+            {"Preferred Lifetime", "14400", "icmpv6.opt.prefix.preferred_lifetime"},
+            {"Prefix", "2001:db8::", "icmpv6.opt.prefix"},
+        }},
+        {"ICMPv6 neighbor solicitation", kIcmpV6, 86, {
+            {"Data", "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 01"},
+            {"Type", "135"},
+            {"Reserved", "0"},
+            {"Target Address", "fe80::7", "icmpv6.nd.ns.target_address"},
+            {"Link-Layer Address", "02:00:00:00:00:09", "icmpv6.opt.linkaddr"},
+        }},
+        {"ICMPv6 neighbor advertisement", kIcmpV6, 78, {
+            {"Type", "136"},
+            {"Flags", "0"},
+            {"Solicited", "1", "icmpv6.nd.na.flag.s"},
+            {"Target Address", "fe80::8", "icmpv6.nd.na.target_address"},
+        }},
+        {"ICMPv6 redirect", kIcmpV6, 94, {
+            {"Type", "137"},
+            {"Reserved", "0"},
+            {"Target Address", "fe80::9", "icmpv6.nd.rd.target_address"},
+            {"Destination Address", "::1", "icmpv6.rd.na.destination_address"},
+        }},
+        {"DHCP", kDhcp, 330, {
+            {"Data", "35 01 00 00 01 04 00 00 00 00 06 08 01 01 01 01 01 01 01 01 0c 03 00 00 "
+                     "00 33 04 00 00 00 00 37 02 01 01 39 02 00 00 ff"},
+            {"Operation", "2", "dhcp.type"},
+            {"Hops", "1", "dhcp.hops"},
+            {"Transaction ID", "0xCAFEF00D", "dhcp.id"},
+            {"Time Elapsed", "3", "dhcp.secs"},
+            {"Broadcast", "1", "dhcp.flags.bc"},
+            {"Client IP Address", "10.0.0.1", "dhcp.ip.client"},
+            {"Your IP Address", "10.0.0.2", "dhcp.ip.your"},
+            {"Next Server IP Address", "10.0.0.3", "dhcp.ip.server"},
+            {"Relay Agent IP Address", "10.0.0.4", "dhcp.ip.relay"},
+            {"Client MAC Address", "02:01:02:03:04:05", "dhcp.hw.mac_addr"},
+            {"Server Host Name", "gateway", "dhcp.server"},
+            {"Boot File Name", "boot.img", "dhcp.file"},
+            {"Message Type", "5", "dhcp.option.dhcp"},
+            {"Mask", "255.255.0.0", "dhcp.option.subnet_mask"},
+            {"Address#2", "9.9.9.9", "dhcp.option.domain_name_server", "1.1.1.1,9.9.9.9"},
+            {"Text", "ecu", "dhcp.option.hostname"},
+            {"Time", "3600", "dhcp.option.ip_address_lease_time"},
+            {"Parameter#2", "3", "dhcp.option.request_list_item", "1,3"},
+            {"Size", "576", "dhcp.option.dhcp_max_message_size"},
+        }},
+    };
+    // clang-format on
+}
