@@ -47,7 +47,7 @@ const std::vector<Bytes>& Frames()
         using namespace NToken;
         return std::vector<Bytes>{
             DefaultFrame(kEthernet, kNone, 60), DefaultFrame(kArp, kNone, 60),  DefaultFrame(kIPv4, kNone, 60),
-            DefaultFrame(kIPv6, kNone, 60),     DefaultFrame(kUdp, kIPv4, 128), DefaultFrame(kUdp, kIPv6, 128),
+            DefaultFrame(kUdp, kIPv4, 60),      DefaultFrame(kUdp, kIPv4, 128), DefaultFrame(kUdp, kIPv6, 128),
             DefaultFrame(kTcp, kIPv4, 60),      DefaultFrame(kTcp, kIPv6, 590),
         };
     }();
