@@ -1,8 +1,10 @@
 #include "plugin/PlugIn.h"
 
+#include "ethernetig/EthernetIG.h"
 #include "framework/com/Boundary.h"
 #include "framework/com/Bstr.h"
 #include "objectmodel/StringBuffer.h"
+#include "packetbuilder/PacketBuilder.h"
 #include "plugin/host/HostAccess.h"
 #include "plugin/host/ModuleVersion.h"
 #include "plugin/host/OnlineHelpManager.h"
@@ -19,9 +21,9 @@ struct KTool {
 };
 
 constexpr KTool kTools[] = {
-    {1, BusType::Ethernet, "Lumbra.PacketBuilder", IDS_ETHERNET_BUILDER},
-    {2, BusType::Ethernet, "Lumbra.EthernetIG", IDS_GENERATOR},
-    {3, BusType::Wlan, "Lumbra.PacketBuilder", IDS_WLAN_BUILDER},
+    {1, BusType::Ethernet, KPacketBuilder::kProgramId, IDS_ETHERNET_BUILDER},
+    {2, BusType::Ethernet, NEthernetIG::KEthernetIG::kProgramId, IDS_GENERATOR},
+    {3, BusType::Wlan, KPacketBuilder::kProgramId, IDS_WLAN_BUILDER},
 };
 
 void RegisterTools(IHostApplication& host)
@@ -82,6 +84,8 @@ HRESULT KPlugIn::Init(IUnknown* host)
         AdoptHostLanguage();
         if (!IsSimulationEdition())
             mUIEvents.Advise(GetUIEventSource().Get(), IUIEventsEx::kId, Unknown());
+        mInsertEthernetBuilder.LoadTexts();
+        mInsertWlanBuilder.LoadTexts();
         RegisterTools(*application);
         return S_OK;
     });
@@ -119,11 +123,6 @@ HRESULT KPlugIn::SetHostInfo(IHostInfo* info)
 {
     if (HostEdition edition; info && SUCCEEDED(info->GetEdition(&edition)) && edition == HostEdition::Simulation)
         SetSimulationEdition();
-    return S_OK;
-}
-
-HRESULT KPlugIn::OnUIEvent(REFGUID, IActionList*, IUnknown*)
-{
     return S_OK;
 }
 

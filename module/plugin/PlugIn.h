@@ -3,6 +3,7 @@
 #include "framework/com/ComObject.h"
 #include "framework/com/Connection.h"
 #include "framework/com/DllLoader.h"
+#include "plugin/Action.h"
 #include "plugin/host/HostBinding.h"
 #include "sdk/Actions.h"
 #include "sdk/PlugIn.h"
@@ -34,9 +35,37 @@ protected:
     ~KPlugIn() override;
 
 private:
+    class KActionInsertPacketBuilder final : public KAction {
+    public:
+        explicit KActionInsertPacketBuilder(IUnknown& owner);
+
+    private:
+        void Insert(IInsertContext& context, IInsertPosition* position) override;
+    };
+
+    class KActionInsertWLANPacketBuilder final : public KAction {
+    public:
+        explicit KActionInsertWLANPacketBuilder(IUnknown& owner);
+
+    private:
+        void Insert(IInsertContext& context, IInsertPosition* position) override;
+    };
+
+    class KActionInsertEthernetIG final : public KAction {
+    public:
+        explicit KActionInsertEthernetIG(IUnknown& owner);
+
+    private:
+        void Insert(IInsertContext& context, IInsertPosition* position) override;
+    };
+
     void AdoptHostLanguage();
     void LoadResourceModule(uint32_t language);
 
+    KActionInsertPacketBuilder mInsertEthernetBuilder{*Unknown()};
+    KActionInsertWLANPacketBuilder mInsertWlanBuilder{*Unknown()};
+    /// Not offered: the host lists the generator among the registered tools.
+    KActionInsertEthernetIG mInsertGenerator{*Unknown()};
     KDllLoader mResourceModule;
     KConnection mUIEvents;
 };

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr GUID kPlugInClass = MakeGuid("3A40474B-C27A-425A-80F9-15E831C9ABD2");
+constexpr GUID kSettingEntryClass = MakeGuid("E55B391B-5398-4BBB-AA26-AC92C631CC9E");
 
 struct KExpectedClass {
     const char* programId;
@@ -15,7 +16,14 @@ struct KExpectedClass {
 
 constexpr KExpectedClass kClasses[] = {
     {"Lumbra.PlugIn", kPlugInClass},
-    {"Lumbra.SE", MakeGuid("E55B391B-5398-4BBB-AA26-AC92C631CC9E")},
+    {"Lumbra.PacketBuilder", MakeGuid("C8D5EEB1-0879-40E2-947E-8CA2A384DFB5")},
+    {"Lumbra.KPersistentFrameWrapper", MakeGuid("3848E36C-7DD1-4538-984A-F021B9834199")},
+    {"Lumbra.PROP", MakeGuid("6A6028A2-7127-485C-A016-EB6893ECDBFB")},
+    {"Lumbra.MESSAGE", MakeGuid("E497E76B-C64C-4A64-8F06-9885C55B5185")},
+    {"Lumbra.DATA", MakeGuid("04D09246-4C67-4FBA-B344-3725101D5A16")},
+    {"Lumbra.EthernetIG", MakeGuid("4FC00662-1429-48AD-A15C-745BBE925DFC")},
+    {nullptr, MakeGuid("BB8F1ECE-4DB6-439F-9122-08E87D5E932D")},
+    {"Lumbra.SE", kSettingEntryClass},
 };
 
 /// Loads the module afresh for each test, and expects it to be free to go at the end.
@@ -117,10 +125,9 @@ TEST_F(Exports, RefuseUnknownClassesAndAggregation)
 
 TEST_F(Exports, MakeOnePlugInButANewRecordForEveryRequest)
 {
-    const GUID& recordClass = std::end(kClasses)[-1].classId;
     EXPECT_EQ(Create<IUnknown>(kPlugInClass), Create<IUnknown>(kPlugInClass));
-    EXPECT_NE(Create<IUnknown>(recordClass), Create<IUnknown>(recordClass));
-    EXPECT_THROW(Create<IPlugIn>(recordClass), KResultError);
+    EXPECT_NE(Create<IUnknown>(kSettingEntryClass), Create<IUnknown>(kSettingEntryClass));
+    EXPECT_THROW(Create<IPlugIn>(kSettingEntryClass), KResultError);
 }
 
 TEST_F(Exports, KeepTheModuleWhileTheHostHoldsAnObjectOrALock)
