@@ -37,8 +37,7 @@ void KGenericProtocolManager::UpdateFromFrame()
 
 void KGenericProtocolManager::GrowFrameToHeaderEnd()
 {
-    KHostPacket longest = CreatePacket();
-    longest.SetLength(KFrameData::kMaxLength);
+    KHostPacket longest = CreateLongestPacket();
     const auto layers = FindLayers(longest.Parse());
     if (layers.empty())
         return;
@@ -56,8 +55,7 @@ ProtocolId KGenericProtocolManager::GetNextProtocolId()
 {
     if (!GetFrame())
         return ProtocolId::None;
-    KHostPacket longest = CreatePacket();
-    longest.SetLength(KFrameData::kMaxLength);
+    KHostPacket longest = CreateLongestPacket();
     const auto layers = FindLayers(longest.Parse());
     return layers.size() > 1 ? TokenToProtocolId(layers[1].token) : ProtocolId::None;
 }
@@ -123,6 +121,7 @@ Result KGenericProtocolManager::CreateDefaultPacket(KFrameData& frame)
 
 Result KGenericProtocolManager::CreateDefaultFrame(KFrameData& frame, Token protocol, Token carrier, size_t length)
 {
+    // The packet has to start empty.
     SetFrame(nullptr);
     KHostPacket packet = CreatePacket();
     if (!packet.BuildDefault(protocol, carrier, length))
@@ -197,6 +196,13 @@ KHostPacket KGenericProtocolManager::CreatePacket() const
     KHostPacket packet(GetContext().GetPacketLibrary(), isWlan ? NIPB::NToken::kWlan : NIPB::NToken::kEthernet);
     packet.AddOptions(NIPB::kPacketEditable);
     WriteFrameToPacket(packet);
+    return packet;
+}
+
+KHostPacket KGenericProtocolManager::CreateLongestPacket() const
+{
+    KHostPacket packet = CreatePacket();
+    packet.SetLength(KFrameData::kMaxLength);
     return packet;
 }
 

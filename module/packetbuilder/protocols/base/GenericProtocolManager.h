@@ -83,6 +83,8 @@ protected:
 private:
     /// With the bytes of the frame, if there is one.
     KHostPacket CreatePacket() const;
+    /// Filled up with zeros, so that the library also lists the headers that the frame cuts short.
+    KHostPacket CreateLongestPacket() const;
     bool WriteFrameToPacket(KHostPacket& packet) const;
     static void ReadPacketToFrame(KFrameData& frame, const KHostPacket& packet);
     /// The packet's layers from this one on.
