@@ -49,10 +49,7 @@ public:
         for (int i = 0; i < kMaxEdits && mInput.remaining_bytes() > 0; ++i) {
             Edit();
             engine.Recalculate();
-            const size_t length = frame->GetLength();
-            Require(length >= KFrameData::kMinLength && length <= KFrameData::kMaxLength, "the length is in range");
-            Require(engine.GetPayloadLength() == 0 || engine.GetPayloadOffset() + engine.GetPayloadLength() <= length,
-                    "the payload lies in the frame");
+            CheckLayout();
         }
     }
 
@@ -79,6 +76,19 @@ private:
         Require(resizes == 0 || frame->GetLength() > bytes.size(), "only a real change is reported");
         bytes.resize(std::max(bytes.size(), frame->GetLength()));
         Require(FrameBytes() == bytes, "with the switches off the bytes stay, or are filled up with zeros");
+    }
+
+    void CheckLayout()
+    {
+        const Bytes bytes = FrameBytes();
+        Require(bytes.size() >= KFrameData::kMinLength && bytes.size() <= KFrameData::kMaxLength,
+                "the length is in range");
+        const size_t payload = engine.GetPayloadLength();
+        Require(payload == 0 || engine.GetPayloadOffset() + payload <= bytes.size(), "the payload lies in the frame");
+
+        resizes = 0;
+        engine.Recalculate();
+        Require(FrameBytes() == bytes && resizes == 0, "one recalculation settles the frame");
     }
 
     void Edit()
