@@ -63,6 +63,6 @@ bool TakeSettingEntry(IPersistentObject* child, KOMUserSettings& settings)
     if (!entry)
         return false;
     const auto& [id, key, index, value] = entry->GetRecord();
-    settings.SetInt(id, key, value, index);
+    settings.RestoreInt(id, key, value, index);
     return true;
 }

@@ -33,6 +33,14 @@ void KOMUserSettings::SetInt(uint32_t id, uint32_t key, int32_t value, uint32_t 
         Insert({id, key, index, MakeRef<KOMNumber>(value)});
 }
 
+void KOMUserSettings::RestoreInt(uint32_t id, uint32_t key, int32_t value, uint32_t index)
+{
+    if (KOMValue* present = Find(id, key, index))
+        present->SetInt(value);
+    else
+        mRecords.push_back({id, key, index, MakeRef<KOMNumber>(value)});
+}
+
 int32_t KOMUserSettings::GetInt(uint32_t id, uint32_t key, int32_t whenMissing, uint32_t index) const
 {
     const KOMValue* value = Find(id, key, index);

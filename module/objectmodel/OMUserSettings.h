@@ -25,6 +25,8 @@ public:
 
     void Clear() { mRecords.clear(); }
     void SetInt(uint32_t id, uint32_t key, int32_t value, uint32_t index = 0);
+    /// SetInt for loading: a new record goes to the end, so that records are saved again in the order that they had.
+    void RestoreInt(uint32_t id, uint32_t key, int32_t value, uint32_t index);
     int32_t GetInt(uint32_t id, uint32_t key, int32_t whenMissing, uint32_t index = 0) const;
     void SetString(uint32_t id, uint32_t key, const char* text, uint32_t index = 0);
     KStringBuffer GetString(uint32_t id, uint32_t key, const char* whenMissing, uint32_t index = 0) const;

@@ -50,7 +50,8 @@ TEST_F(BuilderPersistence, SavesWhatItHasLoadedInTheSameOrder)
                {"WlanAddr4MacIdConfStateSel", "107"},
                {"AssignedChannelId", "Eth 2"},
                {"PDBData", "-3 7 1651797619 -5 "}}),
-        {"Lumbra.SE", {{"id", "102"}, {"key", "1919247220"}, {"index", "3"}, {"intVal", "640"}}}};
+        {"Lumbra.SE", {{"id", "102"}, {"key", "1919247220"}, {"index", "3"}, {"intVal", "640"}}},
+        {"Lumbra.SE", {{"id", "102"}, {"key", "7"}, {"intVal", "-1"}}}};
 
     const KFrameData& frame = *Load(values, children).GetFrames().First();
     EXPECT_EQ(BytesOf(frame, 6, 6), (Bytes{0x0A, 0x00, 0x0B, 0x10, 0x0D, 0x01}));

@@ -47,7 +47,7 @@ void ParseSettings(std::string_view text, KOMUserSettings& settings)
     for (size_t first = 0; first + kNumbersPerSetting <= words.size(); first += kNumbersPerSetting) {
         const auto number = [&](size_t place) { return ParseInt(words[first + place].c_str()); };
         const auto [id, index, key, value] = std::array{number(0), number(1), number(2), number(3)};
-        settings.SetInt(id, key, value, index);
+        settings.RestoreInt(id, key, value, index);
     }
 }
 
