@@ -17,6 +17,9 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 constexpr uint32_t kCapacity = 1600;
+// Short rounds by turns, so that other load on the machine hits both alike.
+constexpr int kRounds = 20;
+constexpr double kRoundSeconds = 0.05;
 
 size_t gAllocations = 0;
 size_t gLayoutAllocations = 0;
@@ -88,16 +91,17 @@ void Libtins(benchmark::State& state)
     }
 }
 
-/// Keeps each benchmark's frames per second.
+/// Keeps each benchmark's best rate, in frames per second.
 class KRates final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            mRates[run.benchmark_name()] =
-                static_cast<double>(run.iterations * Frames().size()) / run.cpu_accumulated_time;
+        for (const Run& run : runs) {
+            double& best = mRates[run.run_name.function_name];
+            best = std::max(best, static_cast<double>(run.iterations * Frames().size()) / run.cpu_accumulated_time);
+        }
     }
 
     double Of(const char* name) const { return mRates.at(name); }
@@ -108,8 +112,8 @@ private:
 
 } // namespace
 
-BENCHMARK(Ours);
-BENCHMARK(Libtins);
+BENCHMARK(Ours)->MinTime(kRoundSeconds);
+BENCHMARK(Libtins)->MinTime(kRoundSeconds);
 
 void* operator new(size_t size)
 {
@@ -126,7 +130,8 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     KRates rates;
-    benchmark::RunSpecifiedBenchmarks(&rates);
+    for (int round = 0; round < kRounds; ++round)
+        benchmark::RunSpecifiedBenchmarks(&rates);
 
     KReport report;
     report.AtLeast("frames laid out, as a multiple of libtins' rate", rates.Of("Ours") / rates.Of("Libtins"), 1);

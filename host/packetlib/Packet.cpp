@@ -80,7 +80,8 @@ bool KPacket::Resize(size_t offset, size_t oldSize, size_t newSize)
     if (length > mStorage.size())
         return false;
     uint8_t* const start = mStorage.data() + offset;
-    std::memmove(start + newSize, start + oldSize, mLength - offset - oldSize);
+    if (const size_t following = mLength - offset - oldSize; following != 0)
+        std::memmove(start + newSize, start + oldSize, following);
     if (newSize > oldSize)
         std::fill(start + oldSize, start + newSize, 0);
     mLength = length;

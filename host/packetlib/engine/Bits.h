@@ -30,13 +30,14 @@ constexpr uint64_t LowBits(size_t count)
 }
 
 /// Reads a big-endian number that touches at most 8 bytes. One that reaches past the end reads as 0.
-constexpr uint64_t ReadBits(ByteView bytes, Bits bits)
+/// Giving a header's start as `origin` keeps a constant run constant, and the reading a few instructions.
+constexpr uint64_t ReadBits(ByteView bytes, Bits bits, size_t origin = 0)
 {
-    if (bits.EndByte() > bytes.size())
+    if (origin + bits.EndByte() > bytes.size())
         return 0;
     uint64_t value = 0;
-    for (const uint8_t byte : bytes.subspan(bits.FirstByte(), bits.ByteCount()))
-        value = value << 8 | byte;
+    for (size_t i = bits.FirstByte(); i < bits.EndByte(); ++i)
+        value = value << 8 | bytes[origin + i];
     return value >> (bits.EndByte() * 8 - bits.End()) & LowBits(bits.length);
 }
 

@@ -14,7 +14,7 @@ public:
     size_t Offset() const { return mOffset; }
     Bits Locate(Bits field) const { return field.At(mOffset); }
     /// A big-endian field's value; 0 past the packet's end.
-    uint64_t operator[](Bits field) const { return ReadBits(mPacket, Locate(field)); }
+    uint64_t operator[](Bits field) const { return ReadBits(mPacket, field, mOffset); }
 
 private:
     ByteView mPacket;
@@ -82,7 +82,10 @@ public:
     }
 
     /// Ends the layer where a length field says, which counts bytes from the given position.
-    void Limit(Bits field, size_t countsFrom) { Limit({field, Form::Number, countsFrom}, ReadBits(mPacket, field)); }
+    void Limit(const KGroup& group, Bits field, size_t countsFrom)
+    {
+        Limit({group.Locate(field), Form::Number, countsFrom}, group[field]);
+    }
     void LimitByCount(Bits field, size_t countsFrom) { Limit({field, Form::Count, countsFrom}, ReadCount(field)); }
 
     void Warn(Bits field, const char* text) { mLayer.Warn(field, text); }

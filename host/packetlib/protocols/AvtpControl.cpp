@@ -31,7 +31,7 @@ KGroup TakeMessage(KDissector& d, const KFieldTable& start, const KFieldTable& l
     d.Show(length);
     const KGroup header = d.Take(id, kHeaderSize);
     d.EndHeader();
-    d.Limit(header.Locate(kDataLength), d.Position());
+    d.Limit(header, kDataLength, d.Position());
     if (header[kDataLength] < body.Size())
         d.Warn(header.Locate(kDataLength), "Too short for this message");
     d.Take(body, std::min(body.Size(), d.Room()));

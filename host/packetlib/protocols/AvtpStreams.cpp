@@ -35,7 +35,7 @@ KGroup TakeStreamHeader(KDissector& d, const KFieldTable& before, const KFieldTa
     d.Show(kStreamLength);
     const KGroup header = d.Take(after, kStreamHeaderSize);
     d.EndHeader();
-    d.Limit(header.Locate(kStreamDataLength), d.Position());
+    d.Limit(header, kStreamDataLength, d.Position());
     return header;
 }
 
@@ -208,7 +208,7 @@ void NAvtp::DissectCrf(KDissector& d)
 {
     const KGroup header = d.Take(kClock);
     d.EndHeader();
-    d.Limit(header.Locate(kClockDataLength), d.Position());
+    d.Limit(header, kClockDataLength, d.Position());
     if (header[kClockDataLength] % kClockTime.Size() != 0)
         d.Warn(header.Locate(kClockDataLength), "Not a whole number of timestamps");
     while (d.Room() >= kClockTime.Size())
@@ -225,7 +225,7 @@ void NAvtp::DissectNtscf(KDissector& d)
 {
     const KGroup header = d.Take(kNtscf);
     d.EndHeader();
-    d.Limit(header.Locate(kNtscfDataLength), d.Position());
+    d.Limit(header, kNtscfDataLength, d.Position());
     TakeControlMessages(d);
 }
 

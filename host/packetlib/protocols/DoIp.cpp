@@ -172,7 +172,7 @@ void Dissect(KDissector& d)
     d.EndHeader();
     if ((header[kVersion] ^ header[kInverseVersion]) != LowBits(kVersion.length))
         d.Warn(header.Locate(kInverseVersion), "Not the inverse of the version");
-    d.Limit(header.Locate(kPayloadLength), d.Position());
+    d.Limit(header, kPayloadLength, d.Position());
 
     const auto payload = std::ranges::find(kPayloads, header[kPayloadType], &Payload::type);
     if (payload == std::end(kPayloads))

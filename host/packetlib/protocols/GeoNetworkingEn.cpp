@@ -114,7 +114,7 @@ void DissectCommon(KDissector& d)
     d.Take(kCommonRest);
 
     const size_t extendedSize = ExtendedSize(variant);
-    d.Limit(header.Locate(kPayloadLength), d.Position() + extendedSize);
+    d.Limit(header, kPayloadLength, d.Position() + extendedSize);
     if (extendedSize != 0)
         d.Continue(&kGeoEh, variant.Pack());
 }

@@ -78,7 +78,7 @@ void DissectCommon(KDissector& d)
     TakeLongPosition(d, kEdition, kSender);
 
     const size_t extendedSize = variant.IsMultiHop() ? MultiHopHeaderSize(kEdition, variant) : 0;
-    d.Limit(header.Locate(kPayloadLength), d.Position() + extendedSize);
+    d.Limit(header, kPayloadLength, d.Position() + extendedSize);
     if (extendedSize != 0)
         d.Continue(&kGeoExt, variant.Pack());
     else

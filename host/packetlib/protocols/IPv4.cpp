@@ -98,7 +98,7 @@ void Dissect(KDissector& d)
     if (header[kVersion] != 4)
         d.Warn(header.Locate(kVersion), "Should be 4");
     TakeHeaderOptions(d, kOptions, header, kHeaderLength);
-    d.Limit(header.Locate(kTotalLength), header.Offset());
+    d.Limit(header, kTotalLength, header.Offset());
 
     if (header[kMoreFragments])
         d.SetFragment();

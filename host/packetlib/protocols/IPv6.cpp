@@ -180,7 +180,7 @@ void Dissect(KDissector& d)
     d.SetEndpoints(header.Locate(kSource), header.Locate(kDestination));
     if (header[kVersion] != 6)
         d.Warn(header.Locate(kVersion), "Should be 6");
-    d.Limit(header.Locate(kPayloadLength), d.Position());
+    d.Limit(header, kPayloadLength, d.Position());
     FollowNextHeader(d, header, kNextHeader);
 }
 

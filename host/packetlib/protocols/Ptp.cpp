@@ -183,7 +183,7 @@ void Dissect(KDissector& d)
     const KGroup header = d.Take(kHeader);
     if (header[kVersion] != 2)
         d.Warn(header.Locate(kVersion), "Should be 2");
-    d.Limit(header.Locate(kMessageLength), header.Offset());
+    d.Limit(header, kMessageLength, header.Offset());
 
     const auto message = std::ranges::find(kMessages, header[kMessageType], &Message::type);
     if (message == std::end(kMessages))

@@ -190,14 +190,11 @@ void DissectIeee(KDissector& d, size_t end)
 
     const bool isLong = d.Show(kLengthForm)[kIsLongLength];
     const KGroup first = d.Take(isLong ? kLongLengthSize : kShortLength);
-    Bits length = first.Locate(kLengthSize);
-    if (isLong) {
-        const size_t size = first[kLengthSize];
-        if (size == 0 || size > kMaxLengthSize)
-            return d.Warn(length, "Should be 1 to 4");
-        length = d.Take(kLongLength, size).Locate({0, size * 8});
-    }
-    d.Limit(length, d.Position());
+    const size_t size = isLong ? first[kLengthSize] : 0;
+    if (isLong && (size == 0 || size > kMaxLengthSize))
+        return d.Warn(first.Locate(kLengthSize), "Should be 1 to 4");
+    d.Take(kLongLength, size);
+    d.Limit(first, isLong ? Bits{kLengthSize.End(), size * 8} : kLengthSize, d.Position());
     TakePayloadAndTrailer(d, end, true);
 }
 

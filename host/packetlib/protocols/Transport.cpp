@@ -41,7 +41,7 @@ const KFieldTable kUdpHeader = {
 void DissectUdp(KDissector& d)
 {
     const KGroup header = d.Take(kUdpHeader);
-    d.Limit(header.Locate(kUdpLength), header.Offset());
+    d.Limit(header, kUdpLength, header.Offset());
     d.Continue(FindService(kUdpServices, header));
 }
 

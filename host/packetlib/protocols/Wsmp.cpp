@@ -110,7 +110,7 @@ void DissectVersion2(KDissector& d)
     }
 
     const KGroup message = d.Take(kMessage2);
-    d.Limit(message.Locate(kMessageLength), d.Position());
+    d.Limit(message, kMessageLength, d.Position());
     if (message[kByte] != kSafetyMessage)
         return;
     for (const KFieldTable& control : kControlBytes) {

@@ -34,5 +34,5 @@ struct Sample {
     KTestPacket Build() const;
 };
 
-/// Between them, they have every kind of header and message that the library knows.
+/// Between them, they have every protocol and most kinds of message.
 const std::vector<Sample>& Samples();
