@@ -153,7 +153,8 @@ void KMainWindow::OnTick()
 {
     if (mSession.HasFailed())
         StopMeasurement();
-    mTrace.Refresh();
+    mTrace.Refresh([this] { mSession.Poll(); });
+    mSession.Poll();
     UpdateStatus();
 }
 

@@ -42,8 +42,8 @@ KTraceList::~KTraceList()
 void KTraceList::Create(HWND parent, UINT id)
 {
     KWindow::Create({.parent = parent,
-                     .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT | LVS_OWNERDATA |
-                              LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                     .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | LVS_REPORT |
+                              LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
                      .exStyle = WS_EX_CLIENTEDGE,
                      .id = id});
     Send(LVM_SETUNICODEFORMAT, FALSE);
@@ -58,7 +58,7 @@ void KTraceList::Create(HWND parent, UINT id)
     }
 }
 
-void KTraceList::Refresh()
+void KTraceList::Refresh(const std::function<void()>& otherWork)
 {
     if (mEnd == mRing.End())
         return;
@@ -67,15 +67,20 @@ void KTraceList::Refresh()
     mFirst = mRing.First();
     mEnd = mRing.End();
 
+    // Themed scroll bars and headers are slow to draw under Wine, so neither is touched without need.
     const auto rows = static_cast<int>(mEnd - mFirst);
-    Send(LVM_SETITEMCOUNT, rows, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+    mOtherWork = &otherWork;
+    if (rows != Send(LVM_GETITEMCOUNT))
+        Send(LVM_SETITEMCOUNT, rows, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
     if (follows)
         Send(LVM_ENSUREVISIBLE, rows - 1);
     else if (droppedRows > 0)
         KeepViewOnItsFrames(droppedRows);
+    if (droppedRows > 0)
+        Invalidate(RowsArea(), false);
     // At once, before the ring moves on under the rows.
-    Invalidate(false);
     Update();
+    mOtherWork = nullptr;
 }
 
 void KTraceList::KeepViewOnItsFrames(int droppedRows)
@@ -119,6 +124,8 @@ bool KTraceList::OnReflectedNotify(const NMHDR& notice)
 {
     if (notice.code != LVN_GETDISPINFOA)
         return false;
+    if (mOtherWork)
+        (*mOtherWork)();
     const LVITEMA& cell = reinterpret_cast<const NMLVDISPINFOA&>(notice).item;
     if (cell.mask & LVIF_TEXT)
         lstrcpynA(cell.pszText, CellText(cell.iItem, cell.iSubItem).c_str(), cell.cchTextMax);
@@ -141,6 +148,13 @@ std::vector<int> KTraceList::SelectedRows() const
     for (int row = -1; (row = static_cast<int>(Send(LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0;)
         rows.push_back(row);
     return rows;
+}
+
+KRect KTraceList::RowsArea() const
+{
+    KRect area = ClientRect();
+    area.top = KWindowHandle(reinterpret_cast<HWND>(Send(LVM_GETHEADER))).Bounds().bottom;
+    return area;
 }
 
 bool KTraceList::ShowsLastRow() const

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 namespace NHost {
 
 /// The trace: a virtual list over the ring of the latest frames. It follows the newest frame while it is scrolled to
@@ -16,8 +18,8 @@ public:
     ~KTraceList() override;
 
     void Create(HWND parent, UINT id);
-    /// Catches up with the ring.
-    void Refresh();
+    /// Catches up with the ring. Painting takes longer than a short cycle, so it does other work before each cell.
+    void Refresh(const std::function<void()>& otherWork = [] {});
     void Clear();
 
     uint64_t FrameCount() const { return mRing.End(); }
@@ -31,6 +33,7 @@ private:
     std::string CellText(int row, int column) const;
     std::vector<int> SelectedRows() const;
     bool ShowsLastRow() const;
+    KRect RowsArea() const;
     void KeepViewOnItsFrames(int droppedRows);
 
     KNetwork& mNetwork;
@@ -38,6 +41,8 @@ private:
     /// The numbers of the frames that the rows stand for.
     uint64_t mFirst = 0;
     uint64_t mEnd = 0;
+    /// Null except inside Refresh.
+    const std::function<void()>* mOtherWork = nullptr;
 };
 
 } // namespace NHost
