@@ -187,6 +187,34 @@ TEST(Fields, ShowTheirValuesAndWhatTheyMean)
     }
 }
 
+TEST(Constants, GiveTheEtherTypeOfAProtocolThatHasOne)
+{
+    uint16_t type = 1;
+    EXPECT_NE(ProtocolConstants().GetEtherType(kUdp, &type), Result::Ok);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(ProtocolConstants().GetEtherType(kIPv4, &type), Result::Ok);
+    EXPECT_EQ(type, 0x0800);
+}
+
+TEST(Coder, ForTextCutsWhatIsTooLongAndReadsUpToTheFirstZero)
+{
+    const KTestPacket packet = KTestPacket::Default(kEthernet, kDoIp, 70);
+    ASSERT_EQ(WriteNumber(packet.Field(kDoIp, kDoIpPayloadType), 3), Result::Ok);
+    const FieldInfo vin = packet.Find(kDoIp, "VIN").info;
+    ICoder* coder = nullptr;
+    ASSERT_EQ(PacketLibrary().GetCoder(CoderKind::Text, &coder), Result::Ok);
+
+    const std::pair<std::string, std::string> cases[] = {{"ABCDEFGH123456789XYZ", "ABCDEFGH123456789"}, {"AB", "AB"}};
+    for (const auto& [written, expected] : cases) {
+        ASSERT_EQ(coder->Write(&vin, nullptr, CoderMode::Raw, written.size(), written.data()), Result::Ok);
+        char text[32];
+        uint32_t count = 0;
+        ASSERT_EQ(coder->Read(&vin, nullptr, CoderMode::Raw, sizeof text, text, &count), Result::Ok);
+        EXPECT_EQ(std::string(text, count), expected);
+        EXPECT_EQ(packet.GetBytes()[(vin.bitOffset + vin.bitLength) / 8], 0);
+    }
+}
+
 TEST(Coder, TakesTheLeadingBytesAndRefusesWhatDoesNotFit)
 {
     const KTestPacket packet = KTestPacket::Default(kEthernet, kIPv6, 60);
