@@ -1,11 +1,9 @@
 #include "ui/inspector/InspectorView.h"
 
-#include "framework/window/DC.h"
 #include "framework/window/ScrollBar.h"
+#include "framework/window/Shapes.h"
 #include "ui/support/Dpi.h"
 #include "ui/support/MemoryDC.h"
-
-#include <array>
 
 namespace {
 
@@ -26,15 +24,10 @@ void PaintTriangle(const KDC& dc, KPoint place, bool pointsDown, COLORREF color)
     const int side = ScaleX(kTriangleSide);
     const int quarter = side / 4;
     const int middle = side / 2 & ~1;
-    std::array<POINT, 3> corners = {{{quarter, 0}, {quarter, side}, {3 * quarter, middle}}};
-    for (POINT& corner : corners)
-        corner = pointsDown ? place.Moved(corner.y, corner.x) : place.Moved(corner.x, corner.y);
-
-    const KSelectedObject pen(dc, GetStockObject(DC_PEN));
-    const KSelectedObject brush(dc, GetStockObject(DC_BRUSH));
-    SetDCPenColor(dc, color);
-    SetDCBrushColor(dc, color);
-    Polygon(dc, corners.data(), corners.size());
+    const auto corner = [&](int along, int across) {
+        return pointsDown ? place.Moved(across, along) : place.Moved(along, across);
+    };
+    DrawTriangle(dc, corner(quarter, 0), corner(quarter, side), corner(3 * quarter, middle), color);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "ui/split/SplitView.h"
 
-#include "framework/window/DC.h"
+#include "framework/window/Shapes.h"
 #include "ui/support/Dpi.h"
 
 namespace {
@@ -22,14 +22,6 @@ void PaintIcon(const KDC& dc, const KRect& rect, KWindowHandle window)
 {
     if (const auto icon = reinterpret_cast<HICON>(window.Send(WM_GETICON, ICON_SMALL)))
         DrawIconEx(dc, rect.left, rect.top, icon, rect.Width(), rect.Height(), 0, nullptr, DI_NORMAL);
-}
-
-void PaintRaisedFrame(const KDC& dc, const KRect& rect)
-{
-    const KRect inner(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
-    dc.Frame(rect, GetSysColor(COLOR_BTNSHADOW));
-    dc.Line(inner.TopLeft(), KPoint(inner.right, inner.top), GetSysColor(COLOR_3DLIGHT));
-    dc.Line(inner.TopLeft(), KPoint(inner.left, inner.bottom), GetSysColor(COLOR_3DLIGHT));
 }
 
 /// Writes from bottom to top, so that the text ends at the rectangle's top.
@@ -79,7 +71,7 @@ void KOMSplitView::PaintCaption(const KDC& dc, size_t pane) const
     if (options.title)
         PaintTitle(dc, pane, indent);
     if (options.frame)
-        PaintRaisedFrame(dc, CaptionRect(pane));
+        DrawShadedFrame(dc, CaptionRect(pane), GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
 }
 
 void KOMSplitView::PaintTitle(const KDC& dc, size_t pane, int indent) const
