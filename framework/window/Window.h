@@ -73,14 +73,14 @@ protected:
     /// An owner-drawn control draws itself, and answers true.
     virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
 
-    /// Runs something that calls out to code which may do anything. False when the window didn't outlive it: the
-    /// object may be gone too, and must not be touched.
+    /// Runs something that calls out to code which may do anything. False when the window or the object didn't
+    /// outlive it, and then the object must not be touched.
     template <class Action>
     bool Survives(Action&& action) const
     {
         const HWND window = mHandle;
         action();
-        return !window || IsWindow(window);
+        return !window || FromHandle(window);
     }
 
     /// After Create or Subclass succeeded.
