@@ -47,7 +47,7 @@ void KNumEditCtrl::Commit()
 {
     if (!mDelegate)
         return;
-    KOMNumber number(KOMNumber::Kind::Int32);
+    KOMNumber number;
     number.FromText(Text().c_str());
     mDelegate->OnNumberEntered(*this, std::clamp(static_cast<uint32_t>(number.GetInt()), mMinimum, kMaximum));
 }
