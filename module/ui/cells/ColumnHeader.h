@@ -7,7 +7,7 @@
 /// hide them. The view moves the window to the left as it scrolls, so the header's own x is that of the columns.
 class KOMColumnHeader : public KWindow, public KColumnList, public KOMSettings {
 public:
-    enum Style : uint32_t {
+    enum StyleBit : uint32_t {
         /// The last shown column takes the width that the others leave, but at least its default width.
         kFit = 1,
         kReorder = 2,

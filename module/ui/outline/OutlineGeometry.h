@@ -3,6 +3,8 @@
 #include "framework/window/Geometry.h"
 #include "ui/outline/VisibleRows.h"
 
+#include <algorithm>
+
 /// The sizes of an outline, in pixels.
 struct KOutlineMetrics {
     int rowHeight;

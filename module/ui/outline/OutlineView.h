@@ -72,7 +72,7 @@ public:
         ~KIDropDelegate() = default;
     };
 
-    enum Style : uint32_t {
+    enum StyleBit : uint32_t {
         kNoFocusRect = 1,
         kNoHighlight = 2,
         /// A click on a row that is selected already opens the editor.
@@ -214,7 +214,7 @@ private:
             (mDelegate->*event)(*this, arguments...);
     }
 
-    bool HasStyle(Style style) const { return (mStyle & style) != 0; }
+    bool HasStyle(StyleBit style) const { return (mStyle & style) != 0; }
     /// Keeps a column alive while the owner is called; null for one that isn't in the header.
     KColumnPtr Hold(KOMColumn* column) const;
 
