@@ -97,7 +97,8 @@ class Templates(BuilderTest):
 
 class AutomaticCalculation(BuilderTest):
     def test_udp_follows_addresses_options_and_payload_on_both_buses(self):
-        fields = ["frame.len", "ip.src", "ip.hdr_len", "ip.len", "udp.length", "ip.checksum.status", "udp.checksum.status"]
+        fields = ["frame.len", "ip.src", "ip.hdr_len", "ip.len", "udp.length",
+                  "ip.checksum.status", "udp.checksum.status"]
         for bus, link in ("ethernet", 14), ("wlan", 32):
             with self.subTest(bus=bus):
                 self.check(fields, [
@@ -183,7 +184,8 @@ class Saving(HostTest):
         mended, kept, longest, setting = (child["values"] for child in ethernet["children"])
         self.assertNotIn("de-ad-", mended["RawFrameData"])
         self.assertEqual(kept["RawFrameData"], frame(self.DATAGRAM)["values"]["RawFrameData"])
-        self.assertEqual([mended["FrameIsValid"], kept["FrameIsValid"], kept["InitialPacketType"]], ["1", "0", str(UDP)])
+        self.assertEqual([mended["FrameIsValid"], kept["FrameIsValid"]], ["1", "0"])
+        self.assertEqual(kept["InitialPacketType"], str(UDP))
         self.assertEqual([longest["FrameDescription"], longest["RawFrameLength"]], ["Größte", "1600"])
         self.assertEqual(setting["intVal"], "640")
         self.assertEqual(wlan["values"]["DefaultBusProtocolId"], "2304")

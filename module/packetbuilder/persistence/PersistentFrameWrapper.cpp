@@ -1,7 +1,6 @@
 #include "packetbuilder/persistence/PersistentFrameWrapper.h"
 
 #include "framework/com/Boundary.h"
-#include "framework/com/Bstr.h"
 #include "objectmodel/Configuration.h"
 
 #include <cstdlib>
@@ -51,11 +50,6 @@ std::string ToText(int32_t value)
 }
 
 } // namespace
-
-HRESULT KPersistentFrameWrapper::GetClassName(BSTR* name)
-{
-    return CopyOut(kProgramId, name);
-}
 
 HRESULT KPersistentFrameWrapper::Load(IConfigurationReader* reader)
 {
