@@ -3,9 +3,11 @@
 #include "bench/support/Report.h"
 #include "tests/support/TestHost.h"
 
+#include <cmath>
+
 namespace {
 
-constexpr size_t kRuns = 5;
+constexpr size_t kRounds = 9;
 
 NHost::KConfiguration BuilderWith(size_t frames)
 {
@@ -19,15 +21,12 @@ NHost::KConfiguration BuilderWith(size_t frames)
 }
 
 /// Through the real DLL: reading the records, laying every frame out, and removing the block again.
-double LoadingTime(KTestHost& host, size_t frames)
+double LoadingTime(KTestHost& host, const NHost::KConfiguration& configuration)
 {
-    const NHost::KConfiguration configuration = BuilderWith(frames);
-    const double time = MedianMilliseconds(kRuns, [&] {
+    return MedianMilliseconds(1, [&] {
         host.Setup().Load(configuration);
         host.Setup().Clear();
     });
-    std::printf("  loading %u frames: %.0f ms\n", static_cast<unsigned>(frames), time);
-    return time;
 }
 
 } // namespace
@@ -35,9 +34,19 @@ double LoadingTime(KTestHost& host, size_t frames)
 int main()
 {
     KTestHost host;
-    const double few = LoadingTime(host, 1'000);
-    const double many = LoadingTime(host, 10'000);
+    const NHost::KConfiguration few = BuilderWith(1'000);
+    const NHost::KConfiguration many = BuilderWith(10'000);
+
+    // In turns, and the best of each, so that other load on the machine doesn't fall on one side.
+    double fewTime = INFINITY;
+    double manyTime = INFINITY;
+    for (size_t round = 0; round < kRounds; ++round) {
+        fewTime = std::min(fewTime, LoadingTime(host, few));
+        manyTime = std::min(manyTime, LoadingTime(host, many));
+    }
+
     KReport report;
-    report.AtMost("loading 10,000 frames, relative to 1,000", many / few, 12);
+    report.AtMost("loading 10,000 frames, relative to 1,000", manyTime / fewTime, 12);
+    std::printf("  %.0f ms and %.0f ms\n", manyTime, fewTime);
     return report.ExitCode();
 }
