@@ -62,6 +62,8 @@ prepare_wine() {
         DISPLAY='' wineboot --init
         # Wine would otherwise answer the hex editor's request for Courier New with a proportional font.
         DISPLAY='' wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f
+        # Debian's Wine doesn't find its own font of check marks, arrows and caption buttons.
+        ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
         wineserver --wait
     } >/dev/null 2>&1 || fail "could not create the Wine prefix $WINEPREFIX"
     touch "$stamp"

@@ -53,7 +53,8 @@ class Editing(WindowTest):
         for name, then in (("other.json", "^Lumbra - other.json$"), ("broken.json", self.MESSAGE_BOX)):
             self.desktop.press("ctrl+o")
             self.desktop.activate("^Open")
-            self.desktop.type(name + "\n")
+            self.desktop.type(name)
+            self.desktop.press("Return")
             self.desktop.activate(then)
         self.answer(self.MESSAGE_BOX, "Return")
 

@@ -36,6 +36,7 @@ void KHelpWindow::Open(KWindowHandle owner)
     mText.Create({.parent = mHandle,
                   .rect = ClientRect(),
                   .style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY});
+    Send(WM_SETICON, ICON_BIG, owner.Send(WM_GETICON, ICON_BIG));
     Send(WM_SIZE);
 }
 
