@@ -94,7 +94,8 @@ void LoadObject(IPersistentObject& object, const KModuleClasses& classes, const 
     const auto reader = MakeCom<KRecordReader>(classes, record, place);
     const HRESULT result = object.Load(reader.Get());
     reader->RaiseFailure();
-    Require(result, place, "loading");
+    // S_FALSE is how an object says that it stopped halfway.
+    Require(result == S_FALSE ? E_ABORT : result, place, "loading");
 }
 
 KRecord SaveObject(IPersistentObject& object, const std::string& place)

@@ -15,25 +15,27 @@ constexpr DWORD kLongestPath = 4096;
 
 class KChannelDialog final : public KDialog {
 public:
-    KChannelDialog(BusType bus, uint32_t count) : KDialog(IDD_CHANNEL), mChannel{bus, 1}, mCount(count) {}
+    KChannelDialog(BusType bus, uint32_t count) : KDialog(IDD_CHANNEL), mBus(bus), mCount(count) {}
 
-    KChannelId Channel() const { return mChannel; }
+    /// Nothing until the user has confirmed one.
+    std::optional<KChannelId> Channel() const { return mChannel; }
 
 private:
     void DoDataExchange(KDataExchange& exchange) override
     {
         exchange.Control(IDC_CHANNEL, mList);
         if (exchange.IsSaving()) {
-            mChannel.number = mList.Selection() + 1;
+            mChannel = KChannelId{mBus, static_cast<uint32_t>(mList.Selection()) + 1};
             return;
         }
         for (uint32_t number = 1; number <= mCount; ++number)
-            mList.Add(KChannelId{mChannel.bus, number}.Name());
+            mList.Add(KChannelId{mBus, number}.Name());
         mList.Select(0);
     }
 
-    KChannelId mChannel;
+    BusType mBus;
     uint32_t mCount;
+    std::optional<KChannelId> mChannel;
     KComboBoxCtrl mList;
 };
 
@@ -78,9 +80,10 @@ std::optional<std::string> AskForFile(HWND owner, const std::string& path, BOOL 
 
 std::optional<KChannelId> AskForChannel(HWND owner, BusType bus, const KChannelCounts& channels)
 {
+    if (channels.Of(bus) <= 1)
+        return KChannelId{bus, 1};
     KChannelDialog dialog(bus, channels.Of(bus));
-    if (channels.Of(bus) > 1 && dialog.DoModal(owner) != IDOK)
-        return std::nullopt;
+    dialog.DoModal(owner);
     return dialog.Channel();
 }
 

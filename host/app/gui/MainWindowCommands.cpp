@@ -186,7 +186,7 @@ void KMainWindow::OnRename(KHostedBlock& block)
 void KMainWindow::OnRemove(KHostedBlock& block)
 {
     const std::string question = "Remove " + block.Name() + " with everything in it?";
-    if (ShowMessage(mHandle, question, MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+    if (ShowMessage(mHandle, question, MB_YESNO | MB_ICONQUESTION) == IDYES)
         mSetup.Remove(block);
 }
 
