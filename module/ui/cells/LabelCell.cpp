@@ -10,6 +10,14 @@ constexpr int kLeftMargin = 2;
 constexpr int kTextGap = 2;
 constexpr UINT kTextFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 
+/// Some colour schemes give inactive borders the colour of windows, in which a selection couldn't be seen.
+COLORREF InactiveSelectionColor()
+{
+    constexpr COLORREF kLightGray = RGB(217, 217, 217);
+    const COLORREF border = GetSysColor(COLOR_INACTIVEBORDER);
+    return border != GetSysColor(COLOR_WINDOW) ? border : kLightGray;
+}
+
 } // namespace
 
 KStringBuffer DisplayText(const KOMValue& value, const KOMFormatter* formatter)
@@ -87,7 +95,7 @@ void KOMLabelCell::DrawBackground() const
     if (!mSelected || (mColorOptions & kKeepBackground))
         return;
     mDC.Fill(GetTextRect(), mViewFocused ? mBackgrounds.selected.value_or(GetSysColor(COLOR_HIGHLIGHT))
-                                         : mBackgrounds.inactive.value_or(GetSysColor(COLOR_INACTIVEBORDER)));
+                                         : mBackgrounds.inactive.value_or(InactiveSelectionColor()));
 }
 
 void KOMLabelCell::DrawImage() const

@@ -12,10 +12,11 @@ TEST_F(OutlinePainting, BackgroundsShowSelectionFocusAndErrors)
         uint32_t style;
         COLORREF expected;
     };
+    const COLORREF border = GetSysColor(COLOR_INACTIVEBORDER);
     const Case cases[] = {
         {false, true, false, 0, GetSysColor(COLOR_WINDOW)},
         {true, true, false, 0, GetSysColor(COLOR_HIGHLIGHT)},
-        {true, false, false, 0, GetSysColor(COLOR_INACTIVEBORDER)},
+        {true, false, false, 0, border == GetSysColor(COLOR_WINDOW) ? RGB(217, 217, 217) : border},
         {true, true, false, View::kNoHighlight, GetSysColor(COLOR_WINDOW)},
         {false, true, true, 0, RGB(183, 0, 50)},
         {true, true, true, 0, RGB(255, 0, 0)},
