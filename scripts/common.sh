@@ -7,7 +7,7 @@ run_packages=(ccache cmake fonts-liberation fonts-wine g++-mingw-w64-x86-64-posi
     ninja-build wine wine64 xz-utils)
 # shellcheck disable=SC2034 # read by the scripts that source this file
 check_packages=("${run_packages[@]}" clang clang-format dnsmasq-base ethtool git googletest imagemagick iproute2
-    iputils-ping libclang-rt-dev python3 shellcheck tshark xdotool xvfb)
+    iputils-ping libclang-rt-dev procps python3 shellcheck tshark xdotool xvfb)
 
 export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
 export WINEDEBUG=${WINEDEBUG:--all}

@@ -38,13 +38,26 @@ void KSleeper::Sleep(KTime duration, WakeOn wakeOn) const
     if (coarse <= 0ms)
         SleepPrecisely(duration);
     else if (wakeOn == WakeOn::Signal)
-        WaitForSingleObject(signal, timeout);
+        WaitForSignal(timeout);
     else
         MsgWaitForMultipleObjectsEx(1, &signal, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
+void KSleeper::WaitForSignal(DWORD milliseconds) const
+{
+    AcquireSRWLockExclusive(&mLock);
+    if (!mSignalled)
+        SleepConditionVariableSRW(&mCondition, &mLock, milliseconds, 0);
+    mSignalled = false;
+    ReleaseSRWLockExclusive(&mLock);
+}
+
 void KSleeper::Wake() const
 {
+    AcquireSRWLockExclusive(&mLock);
+    mSignalled = true;
+    ReleaseSRWLockExclusive(&mLock);
+    WakeConditionVariable(&mCondition);
     SetEvent(mSignal.get());
 }
 

@@ -25,7 +25,14 @@ public:
     static void SleepPrecisely(KTime duration);
 
 private:
+    void WaitForSignal(DWORD milliseconds) const;
+
+    /// The signal has two forms. Only an event can be waited for together with messages; but under Wine that takes a
+    /// round trip to the server, which would double what an idle measurement costs.
     KHandle mSignal;
+    mutable SRWLOCK mLock = SRWLOCK_INIT;
+    mutable CONDITION_VARIABLE mCondition = CONDITION_VARIABLE_INIT;
+    mutable bool mSignalled = false;
 };
 
 } // namespace NHost
