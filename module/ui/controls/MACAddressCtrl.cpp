@@ -95,6 +95,7 @@ LRESULT KMACAddressCtrl::OnMessage(const KMessage& message)
 {
     switch (message.id) {
     case WM_PAINT: Paint(); return 0;
+    case WM_LBUTTONDOWN:
     case WM_SETFOCUS: Enter(mFields.front(), 0, -1); return 0;
     case WM_SIZE: LayOutFields(); return 0;
     default: return KWindow::OnMessage(message);

@@ -1,0 +1,117 @@
+#include "framework/window/Dialog.h"
+#include "tests/ui/controls/TestIds.h"
+#include "tests/ui/support/Input.h"
+#include "tests/ui/support/Leaks.h"
+#include "tests/ui/support/TestWindow.h"
+#include "ui/tooltip/InPlaceToolTipParent.h"
+
+namespace {
+
+constexpr UINT_PTR kShowTimer = 1;
+constexpr UINT_PTR kHideTimer = 2;
+
+/// A dialog with help for its controls, and with one cell of text below them.
+struct KOwner : KDialog, KInPlaceToolTipParent, KInPlaceToolTipParent::KIInPlaceToolTipChild {
+    static constexpr KRect kCell{20, 100, 70, 116};
+
+    explicit KOwner(HWND parent) : KDialog(IDD_TEST)
+    {
+        Create(parent);
+        KToolTipParent::Attach(*this);
+        KInPlaceToolTipParent::Attach(*this);
+    }
+
+    std::span<const KToolTipEntry> GetToolTipTable() override
+    {
+        static constexpr KToolTipEntry kTable[] = {
+            {IDC_TEST_BUTTON, IDS_TEST_MISSING}, {IDC_TEST_NAME, IDS_TEST_MISSING}, {IDC_TEST_NAME, IDS_TEST_NAME}};
+        return kTable;
+    }
+    KOwner* GetInPlaceChild(KPoint point) override { return kCell.Contains(point) ? this : nullptr; }
+    KText GetToolTipText() const override { return {cellText}; }
+    KRect GetToolTipRect() const override { return kCell; }
+
+    void RestOn(UINT control)
+    {
+        MovePointer(*this, Item(control).Bounds().Center());
+        FireTimer(*this, kShowTimer);
+    }
+
+    std::string cellText = "A text that is far too long for its cell";
+};
+
+struct ToolTip : testing::Test {
+    KTestWindow parent;
+    KOwner owner{parent};
+    const KBitmapToolTip& tip = owner.GetToolTip();
+};
+
+TEST_F(ToolTip, ShowsAControlsTextUntilThePointerLeavesItOrTimeIsUp)
+{
+    owner.RestOn(IDC_TEST_NAME);
+    EXPECT_TRUE(tip.IsVisible());
+    EXPECT_EQ(tip.Text(), "Your name");
+    MovePointer(owner, owner.Item(IDC_TEST_NAME).Bounds().TopLeft());
+    EXPECT_TRUE(tip.IsVisible());
+
+    owner.RestOn(IDC_TEST_BUTTON);
+    EXPECT_FALSE(tip.IsVisible());
+
+    owner.RestOn(IDC_TEST_NAME);
+    FireTimer(tip, kHideTimer);
+    EXPECT_FALSE(tip.IsVisible());
+    owner.RestOn(IDC_TEST_NAME);
+    EXPECT_FALSE(tip.IsVisible()) << "the pointer hasn't moved";
+}
+
+TEST_F(ToolTip, FitsItsLinesAndStaysOnTheScreen)
+{
+    const KRect screen = WorkAreaAt({});
+    owner.ShowTipAt(true, owner, {0, 0, 5, 5}, {10, 10}, {"outside"});
+    EXPECT_FALSE(tip.IsVisible());
+    owner.ShowTipAt(true, owner, {}, owner.ToClient(KPoint(screen.right - 2, 10)), {"a", "b", "c"});
+
+    const KClientDC dc(owner);
+    const KSelectedObject font(dc, DefaultGuiFont());
+    const KSize text = dc.MeasureText("a\nb\nc");
+    EXPECT_EQ(tip.WindowRect().Size(), KSize(text.cx + 5, text.cy + 12));
+    EXPECT_EQ(tip.WindowRect().right, screen.right - 1);
+    EXPECT_GT(tip.WindowRect().top, 10);
+}
+
+TEST_F(ToolTip, PassesAClickToTheWindowBelow)
+{
+    owner.ShowTipAt(true, owner, {}, {500, 400}, {"text"});
+    const KPoint below = parent.ToClient(tip.ToScreen(KPoint(3, 3)));
+    SendMouse(tip, WM_RBUTTONDOWN, {3, 3});
+    EXPECT_FALSE(tip.IsVisible());
+    ASSERT_EQ(parent.Received(WM_RBUTTONDOWN).size(), 1U);
+    EXPECT_EQ(parent.Received(WM_RBUTTONDOWN)[0].Point(), below);
+}
+
+TEST_F(ToolTip, CoversACellOnlyWhileItsTextIsCutOffAndThePointerIsThere)
+{
+    const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
+    MovePointer(owner, KOwner::kCell.Center());
+    EXPECT_TRUE(inPlace.IsVisible());
+    EXPECT_EQ(inPlace.WindowRect().TopLeft(), owner.ToScreen(KOwner::kCell.TopLeft()));
+    owner.Send(WM_MOUSELEAVE);
+    EXPECT_FALSE(inPlace.IsVisible());
+
+    owner.cellText = "Fits";
+    MovePointer(owner, KOwner::kCell.TopLeft());
+    EXPECT_FALSE(inPlace.IsVisible());
+}
+
+TEST_F(ToolTip, GoesWithItsOwnersWindowAndLeaksNothing)
+{
+    owner.Destroy();
+    EXPECT_FALSE(tip.Exists() || owner.GetInPlaceToolTip().Exists());
+    EXPECT_TRUE(LeaksNothing([&] {
+        KOwner another(parent);
+        another.RestOn(IDC_TEST_NAME);
+        MovePointer(another, KOwner::kCell.Center());
+    }));
+}
+
+} // namespace
