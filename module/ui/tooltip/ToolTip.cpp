@@ -47,7 +47,15 @@ bool KToolTip::Create(HWND owner)
         return true;
     const HWND parent = mOwnerOutline.Create(owner) ? mOwnerOutline.Handle() : owner;
     mGreyOutline.Create(parent);
-    return KWindow::Create({.parent = parent, .style = WS_POPUP | WS_BORDER, .exStyle = WS_EX_TOOLWINDOW});
+    // A static control lets the mouse through by itself, but under Wine a click then reaches no window at all. With
+    // these styles the mouse doesn't meet the popup in the first place.
+    constexpr DWORD kClickThrough = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+    constexpr BYTE kOpaque = 255;
+    if (!KWindow::Create(
+            {.parent = parent, .style = WS_POPUP | WS_BORDER, .exStyle = WS_EX_TOOLWINDOW | kClickThrough}))
+        return false;
+    SetLayeredWindowAttributes(*this, 0, kOpaque, LWA_ALPHA);
+    return true;
 }
 
 void KToolTip::Close()
