@@ -74,6 +74,7 @@ bool KOMOutlineView::EditCell(int row, KOMColumn* wanted, uint8_t startCharacter
     const KRef<KOMObject> value = allowed ? FetchValue(item, *column, cell) : nullptr;
     cell->Reset();
 
+    HideInPlaceToolTip();
     const bool stillThere = item == GetRowObject(row) && Hold(column.get());
     return allowed && stillThere && BeginEdit(editor, rect, row, column.get(), startCharacter, item.Get(), value.Get());
 }

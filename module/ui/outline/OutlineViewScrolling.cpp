@@ -70,6 +70,7 @@ void KOMOutlineView::ScrollTo(int bar, int position)
     EndEdit(true);
     if (IsEditing())
         return;
+    HideInPlaceToolTip();
     scrollBar.SetPosition(position);
     Refresh();
 }

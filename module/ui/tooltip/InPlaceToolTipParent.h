@@ -25,6 +25,8 @@ public:
     /// Turns the in-place tips on, and only those: for plain ones too, also call KToolTipParent::Attach.
     void Attach(KWindow& owner);
 
+    /// For when the text below the tip changes while the pointer rests.
+    void HideInPlaceToolTip() { mInPlaceToolTip.Hide(); }
     const KInPlaceToolTip& GetInPlaceToolTip() const { return mInPlaceToolTip; }
 
 protected:

@@ -80,6 +80,11 @@ TEST_F(OutlinePainting, TipsShowCutOffTextsAndWhatButtonsDo)
     MovePointer(view, At(kValueX, 5));
     EXPECT_FALSE(view.GetInPlaceToolTip().IsVisible());
 
+    MovePointer(view, At(kValueX, 4));
+    ASSERT_TRUE(view.EditCell(4, &sample.Column(Sample::kValue)));
+    EXPECT_FALSE(view.GetInPlaceToolTip().IsVisible());
+    view.EndEdit(false);
+
     for (const auto& [x, shown] : {std::pair(kModeX, false), std::pair(kSendX, true)}) {
         MovePointer(view, At(x, 1));
         FireTimer(view, 1);
