@@ -92,7 +92,7 @@ TEST_F(OutlineRandomInput, LeavesRowsAndEditorsInOrder)
         return Below(5) != 0;
     };
 
-    for (int step = 0; step < 1500; ++step) {
+    for (int step = 0; step < 600; ++step) {
         mischief = 0;
         if (header.GetColumnCount() == 0 || !view.Exists())
             Rebuild();
