@@ -28,12 +28,12 @@ public:
                 .text = "Lumbra controls"});
         mTabs.Create({.parent = *this, .rect = ClientRect()});
         mTabs.SetFont(DefaultGuiFont());
-        ShowWindow(*this, SW_SHOW);
         for (const auto& [title, make] : PageMakers()) {
             const int index = mTabs.AddPage(mPages.emplace_back(make(mTabs)).get(), title);
             if (index == 0 || arguments.contains(title))
                 mTabs.SelectPage(index);
         }
+        ShowWindow(*this, SW_SHOW);
     }
 
     ~KGalleryWindow() override { Destroy(); }
