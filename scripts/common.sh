@@ -82,7 +82,8 @@ borrow_prefix() {
     WINEPREFIX=$1
 }
 
-# The first Windows program starts Wine's services, which would inherit its output and keep a pipe open after it.
+# The first Windows program starts Wine's services and its desktop, which would inherit its output and keep a pipe open
+# after it. Without arguments, rundll32 needs both and does nothing.
 start_wine_services() {
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    wine rundll32 </dev/null >/dev/null 2>&1 || true
 }

@@ -19,7 +19,7 @@ constexpr std::chrono::milliseconds kDemoDuration(3000);
 void PrintAdapters()
 {
     for (const auto& [name, description] : KPcap().ListAdapters())
-        Print(name + "  " + description + '\n');
+        Print(std::string(name).append("  ").append(description).append("\n"));
 }
 
 ExitCode RunSession(const KOptions& options)

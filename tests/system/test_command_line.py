@@ -150,5 +150,5 @@ class RunCommand(HostTest):
     def test_passes_its_arguments_on_from_any_folder(self):
         self.write(configuration(heartbeat(50)), "größe 1.json")
         result = subprocess.run([ROOT / "run", "größe 1.json", "--duration", "100"], cwd=self.folder, text=True,
-                                env={**self.session.environment, "LC_ALL": "C"}, capture_output=True, timeout=600)
+                                env={**os.environ, "DISPLAY": "", "LC_ALL": "C"}, capture_output=True, timeout=600)
         self.assertEqual(len(frame_lines(self.assertSucceeded(result).stdout)), 2)

@@ -19,7 +19,7 @@ struct KChannelId {
     std::string Name() const;
     static std::optional<KChannelId> FromName(std::string_view name);
 
-    auto operator<=>(const KChannelId&) const = default;
+    auto operator<=>(const KChannelId&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct KChannelCounts {
