@@ -99,7 +99,7 @@ void KPacketBuilder::UpdateConfiguration()
     ReadChannelFromSite();
     FillAdapterList();
     ReevaluateFrames();
-    PostToView(ViewCommand::ConfigurationChanged);
+    mView->Notify(ViewCommand::ConfigurationChanged);
 }
 
 void KPacketBuilder::ReevaluateFrames()
@@ -117,8 +117,11 @@ void KPacketBuilder::OnFrameResized()
     MarkConfigurationModified();
 }
 
-void KPacketBuilder::PostToView(ViewCommand command) const
+bool KPacketBuilder::CreateViewWindow(HWND parent)
 {
-    if (HWND view = GetViewWindow())
-        PostMessageA(view, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    if (!mView->Create(parent))
+        return false;
+    FillAdapterList();
+    mView->Focus();
+    return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "packetbuilder/gui/BuilderBlock.h"
-#include "packetbuilder/gui/ViewCommand.h"
+#include "packetbuilder/gui/PacketBuilderView.h"
 #include "plugin/host/Block.h"
 
 /// The packet builder as a block of the measurement setup, on one Ethernet or WLAN channel. It owns the frames, the
@@ -28,9 +27,6 @@ public:
     HRESULT Connect(IUnknown* hostObject) override;
     HRESULT Disconnect() override;
     HRESULT GetBusType(BusType* bus) override;
-
-    // IView
-    HRESULT Create(IViewSite*) override { return E_NOTIMPL; }
 
     // IEthernetPacketEvents
     HRESULT OnEthernetPacket(IEthernetPacket* packet, BOOL* handled) override;
@@ -73,10 +69,9 @@ public:
     void ReevaluateFrames() override;
 
 private:
-    HWND GetViewWindow() const override { return nullptr; }
-    bool CreateViewWindow(HWND) override { return false; }
-    void DestroyViewWindow() override {}
-    void PostToView(ViewCommand command) const;
+    HWND GetViewWindow() const override { return mView->Handle(); }
+    bool CreateViewWindow(HWND parent) override;
+    void DestroyViewWindow() override { mView->Destroy(); }
 
     void OnFrameResized() override;
     void TakeSenders(IUnknown* hostObject);
@@ -100,5 +95,6 @@ private:
     KPacketBuilderSettings mSettings;
     KFrameDataCollection mFrames{this};
     KProtocolEngine mEngine{*this};
-    KOMUserSettings mViewSettings;
+    /// Last, so that its window goes before all that it shows.
+    const KRef<KPacketBuilderView> mView = MakeRef<KPacketBuilderView>(*this);
 };

@@ -32,7 +32,7 @@ HRESULT KPacketBuilder::Load(IConfigurationReader* reader)
             if (const auto wrapper = Query<KPersistentFrameWrapper>(child))
                 AppendFrame(wrapper->GetRecord().ToFrame(mBus));
             else
-                TakeSettingEntry(child.Get(), mViewSettings);
+                TakeSettingEntry(child.Get(), mView->GetSettingsTable());
         }
     });
 }
@@ -44,6 +44,7 @@ HRESULT KPacketBuilder::Save(IConfigurationWriter* writer)
         WriteDefaults(writer, mSettings);
         for (const KFrameData* frame : mFrames)
             WriteChild(writer, MakeCom<KPersistentFrameWrapper>(KFrameRecord::Of(*frame)).Get());
-        WriteSettingEntries(writer, mViewSettings);
+        mView->SaveState();
+        WriteSettingEntries(writer, mView->GetSettingsTable());
     });
 }

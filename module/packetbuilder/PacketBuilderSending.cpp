@@ -46,13 +46,13 @@ HRESULT KPacketBuilder::ReleaseRTObject()
 
 HRESULT KPacketBuilder::OnMeasurementStart()
 {
-    PostToView(ViewCommand::MeasurementStarted);
+    mView->Notify(ViewCommand::MeasurementStarted);
     return S_OK;
 }
 
 HRESULT KPacketBuilder::OnMeasurementStop()
 {
-    PostToView(ViewCommand::MeasurementStopped);
+    mView->Notify(ViewCommand::MeasurementStopped);
     return S_OK;
 }
 

@@ -40,8 +40,9 @@ struct KPacketBuilderSettings {
     /// For the layers whose switch a frame has not saved. One that is not given counts as on.
     std::optional<bool> automaticChecksum;
     std::optional<bool> automaticLength;
-    /// The loaded configuration lets the frame list restore its view state in either edition of the host.
-    bool restoresListState = false;
+    /// Only a configuration that names a default for the checksum keeps the frame list from restoring its view state,
+    /// and only in the analysis edition.
+    bool restoresListState = true;
 };
 
 /// How layers and windows reach the settings of their block.
