@@ -227,7 +227,7 @@ private:
     int CountChildren(KOMObject* item) override;
     KRef<KOMObject> FetchChild(KOMObject* parent, int index) override;
     bool IsStoredAsExpanded(KOMObject* item) override;
-    SortOrder GetSortOrder() override;
+    RowOrder GetSortOrder() override;
     KRef<KOMObject> FetchSortValue(KOMObject* item) override;
     void Restructure(const std::function<void()>& changeTree);
     void ListVisibleRows();

@@ -33,12 +33,12 @@ bool KOMOutlineView::ExchangeExpandState(KOMObject* item, bool expanded, bool ge
     return expanded;
 }
 
-SortOrder KOMOutlineView::GetSortOrder()
+RowOrder KOMOutlineView::GetSortOrder()
 {
     const KOMColumn* column = mHeader.GetSortColumn();
     if (!column)
-        return SortOrder::None;
-    return column->IsDescending() ? SortOrder::Descending : SortOrder::Ascending;
+        return RowOrder::None;
+    return column->IsDescending() ? RowOrder::Descending : RowOrder::Ascending;
 }
 
 KRef<KOMObject> KOMOutlineView::FetchSortValue(KOMObject* item)

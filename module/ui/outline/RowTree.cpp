@@ -95,8 +95,8 @@ void KRowTree::SortBranch(KOutlineRow& row)
 
 void KRowTree::SortChildren(KOutlineRow& row)
 {
-    const SortOrder order = mSource.GetSortOrder();
-    if (order == SortOrder::None || row.children.size() < 2)
+    const RowOrder order = mSource.GetSortOrder();
+    if (order == RowOrder::None || row.children.size() < 2)
         return;
 
     struct Entry {
@@ -108,7 +108,7 @@ void KRowTree::SortChildren(KOutlineRow& row)
         entries.push_back({child->item ? mSource.FetchSortValue(child->item.Get()) : nullptr, child});
 
     std::ranges::stable_sort(entries, [&](const Entry& a, const Entry& b) {
-        return order == SortOrder::Ascending ? ComesBefore(a.value, b.value) : ComesBefore(b.value, a.value);
+        return order == RowOrder::Ascending ? ComesBefore(a.value, b.value) : ComesBefore(b.value, a.value);
     });
     std::ranges::transform(entries, row.children.begin(), &Entry::row);
 }

@@ -19,7 +19,7 @@ struct KOutlineRow {
     KOutlineRows children;
 };
 
-enum class SortOrder { None, Ascending, Descending };
+enum class RowOrder { None, Ascending, Descending };
 
 /// Mirrors an outline's tree of items in row records.
 class KRowTree {
@@ -30,7 +30,7 @@ public:
         virtual int CountChildren(KOMObject* item) = 0;
         virtual KRef<KOMObject> FetchChild(KOMObject* parent, int index) = 0;
         virtual bool IsStoredAsExpanded(KOMObject* item) = 0;
-        virtual SortOrder GetSortOrder() = 0;
+        virtual RowOrder GetSortOrder() = 0;
         virtual KRef<KOMObject> FetchSortValue(KOMObject* item) = 0;
 
     protected:
