@@ -1,5 +1,6 @@
 #include "ethernetig/EthernetIG.h"
 
+#include "ethernetig/gui/EthernetIGView.h"
 #include "ethernetig/model/EIGPersistentMessage.h"
 #include "ethernetig/model/EIGPersistentProperty.h"
 #include "ethernetig/model/EIGValidators.h"
@@ -15,7 +16,8 @@ constexpr char kNameKey[] = "Name";
 constexpr uint32_t kEthernetHeaderLength = 14;
 constexpr uint32_t kMaxReceivedLength = 1600;
 
-KEthernetIG::KEthernetIG() : mRouteValidator(MakeRef<KEIGRouteValidator>(mSettings, mIpStack))
+KEthernetIG::KEthernetIG()
+    : mRouteValidator(MakeRef<KEIGRouteValidator>(mSettings, mIpStack)), mView(MakeRef<NGUI::KEthernetIGView>(*this))
 {
     mSettings.Build(mRouteValidator);
     AssignLabel(LoadResourceString(IDS_EIG_LABEL).GetText());
@@ -23,6 +25,7 @@ KEthernetIG::KEthernetIG() : mRouteValidator(MakeRef<KEIGRouteValidator>(mSettin
 
 KEthernetIG::~KEthernetIG()
 {
+    mView->Destroy();
     // A record that the host still holds may keep its message longer than the stack lives.
     for (const auto& message : mMessages) {
         message->StopCyclic();
@@ -73,9 +76,24 @@ HRESULT KEthernetIG::GetBusType(BusType* bus)
     return Answer(bus, BusType::Ethernet, E_INVALIDARG);
 }
 
+HWND KEthernetIG::GetViewWindow() const
+{
+    return mView->Handle();
+}
+
+bool KEthernetIG::CreateViewWindow(HWND parent)
+{
+    return mView->Create(parent);
+}
+
+void KEthernetIG::DestroyViewWindow()
+{
+    mView->Destroy();
+}
+
 HRESULT KEthernetIG::ShowHelp()
 {
-    return Boundary([&] { ShowHostHelp(HelpTopic::Generator); });
+    return Boundary([&] { mView->ShowHelp(); });
 }
 
 HRESULT KEthernetIG::SetRTObject(IUnknown* hostObject)
@@ -99,6 +117,7 @@ HRESULT KEthernetIG::OnMeasurementStart()
         mIpStack.Start(mHostObject.Get(), mChannel, mSettings.GetStackConfiguration());
         for (const auto& message : mMessages)
             message->StartCyclic();
+        mView->UpdateMeasurementState();
     });
 }
 
@@ -109,6 +128,7 @@ HRESULT KEthernetIG::OnMeasurementStop()
             message->StopCyclic();
         mIpStack.Stop();
         mSettings.UnlockAfterRunning();
+        mView->UpdateMeasurementState();
     });
 }
 
@@ -138,6 +158,7 @@ HRESULT KEthernetIG::Load(IConfigurationReader* reader)
             ThrowIfFailed(SetLabel(name.Get()));
         while (const auto child = ReadNextChild(reader))
             LoadChild(child.Get());
+        mView->LoadViewState();
     });
 }
 
@@ -148,7 +169,7 @@ void KEthernetIG::LoadChild(IPersistentObject* child)
     else if (const auto property = Query<KEIGPersistentProperty>(child))
         property->ApplyTo(mSettings.GetProperties());
     else
-        TakeSettingEntry(child, mUserSettings);
+        TakeSettingEntry(child, mView->GetUserSettings());
 }
 
 HRESULT KEthernetIG::Save(IConfigurationWriter* writer)
@@ -160,7 +181,8 @@ HRESULT KEthernetIG::Save(IConfigurationWriter* writer)
             message->SaveMessage(writer);
         for (const auto& property : mSettings.GetProperties())
             property->SaveTo(writer);
-        WriteSettingEntries(writer, mUserSettings);
+        mView->SaveViewState();
+        WriteSettingEntries(writer, mView->GetUserSettings());
     });
 }
 
@@ -223,6 +245,7 @@ IEIGMessage* KEthernetIG::GetMessageAt(size_t index) const
 void KEthernetIG::SetCurrentMessage(IEIGMessage* message)
 {
     mCurrentMessage = message;
+    mView->SetCurrentMessage(message);
 }
 
 } // namespace NEthernetIG

@@ -2,10 +2,13 @@
 
 #include "ethernetig/gui/IEthernetIG.h"
 #include "ethernetig/model/EIGMessage.h"
-#include "objectmodel/OMUserSettings.h"
 #include "plugin/host/Block.h"
 
 namespace NEthernetIG {
+
+namespace NGUI {
+class KEthernetIGView;
+}
 
 /// The Ethernet interactive generator: a block on one channel that sends a list of messages through a TCP/IP stack of
 /// its own while a measurement runs.
@@ -27,9 +30,6 @@ public:
     HRESULT Connect(IUnknown*) override { return S_OK; }
     HRESULT Disconnect() override { return S_OK; }
     HRESULT GetBusType(BusType* bus) override;
-
-    // IView
-    HRESULT Create(IViewSite*) override { return E_NOTIMPL; }
 
     // IEthernetPacketEvents
     HRESULT OnEthernetPacket(IEthernetPacket* packet, BOOL* handled) override;
@@ -68,9 +68,9 @@ public:
 private:
     ~KEthernetIG() override;
 
-    HWND GetViewWindow() const override { return nullptr; }
-    bool CreateViewWindow(HWND) override { return false; }
-    void DestroyViewWindow() override {}
+    HWND GetViewWindow() const override;
+    bool CreateViewWindow(HWND parent) override;
+    void DestroyViewWindow() override;
 
     /// Empty when the message isn't in the list.
     KRef<KEIGMessage> TakeFromList(const IEIGMessage* message);
@@ -86,7 +86,7 @@ private:
     std::vector<KRef<KEIGMessage>> mMessages;
     KRef<IEIGMessage> mCurrentMessage;
     MessageType mLastNewType = MessageType::Udp;
-    KOMUserSettings mUserSettings;
+    const KRef<NGUI::KEthernetIGView> mView;
 };
 
 } // namespace NEthernetIG

@@ -74,7 +74,8 @@ KWindow* KTabControl::PageAt(int index) const
 
 void KTabControl::FocusPage() const
 {
-    if (const KWindow* page = PageAt(mCurrentPage))
+    // A wheel message may have come up from the very control that has the focus.
+    if (const KWindow* page = PageAt(mCurrentPage); page && !IsChild(*page, GetFocus()))
         page->Focus();
 }
 
