@@ -85,6 +85,14 @@ void KIPAddressCtrl::SetAddress(uint32_t address) const
     Send(IPM_SETADDRESS, 0, static_cast<LPARAM>(address));
 }
 
+LRESULT KIPAddressCtrl::OnMessage(const KMessage& message)
+{
+    // Wine moves on after a field's third digit without selecting the next field, whose old digits would then stay.
+    if (message.id == WM_COMMAND && message.Command().code == EN_SETFOCUS)
+        KWindowHandle(message.Command().control).Send(EM_SETSEL, 0, -1);
+    return KWindow::OnMessage(message);
+}
+
 const char* KIPAddressCtrl::WindowClass() const
 {
     LoadCommonControls();

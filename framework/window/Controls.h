@@ -85,5 +85,6 @@ public:
     void SetAddress(uint32_t address) const;
 
 protected:
+    LRESULT OnMessage(const KMessage& message) override;
     const char* WindowClass() const override;
 };
