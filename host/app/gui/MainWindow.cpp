@@ -104,7 +104,8 @@ LRESULT KMainWindow::OnMessage(const KMessage& message)
             Attempt([this] { mTrace.DragSelection(); });
         break;
     case WM_TIMER: OnTick(); return 0;
-    case WM_HELP: return Attempt([this] { OnHelp(); });
+    // A modal dialog passes the request on after it has shown its own help.
+    case WM_HELP: return IsEnabled() && Attempt([this] { OnHelp(); });
     case WM_CLOSE: Attempt([this] { OnClose(); }); return 0;
     default: break;
     }
