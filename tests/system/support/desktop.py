@@ -72,10 +72,10 @@ class WindowTest(HostTest):
         super().setUp()
         self.desktop = Desktop(self.session)
 
-    def open_host(self, *arguments):
+    def open_host(self, *arguments, **options):
         """Starts the host, and waits for its main window, which becomes self.window."""
         self.desktop.wait_until_gone(self.MAIN)
-        host = self.start_host(*arguments)
+        host = self.start_host(*arguments, **options)
         self.window = self.desktop.activate(self.MAIN)
         return host
 

@@ -35,7 +35,7 @@ class Host(subprocess.Popen):
     def finish(self):
         """Waits for the end, and answers a CompletedProcess with the output that hasn't been read."""
         stdout, stderr = self.communicate(timeout=PATIENCE)
-        return subprocess.CompletedProcess(self.args, self.returncode, stdout.decode(), stderr.decode())
+        return subprocess.CompletedProcess(self.args, self.returncode, stdout.decode(), (stderr or b"").decode())
 
     def interrupt(self):
         """Ctrl+C, and then as finish."""
@@ -63,9 +63,10 @@ class Session:
             stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.environment = json.loads(self._keeper.stdout.readline())
 
-    def start(self, *arguments, cwd=None, program=HOST):
-        host = Host([*self._wrapper, "wine", program, *map(str, arguments)], cwd=cwd, env=self.environment, bufsize=0,
-                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    def start(self, *arguments, cwd=None, program=HOST, environment=None, stderr=subprocess.PIPE):
+        host = Host([*self._wrapper, "wine", program, *map(str, arguments)], cwd=cwd, bufsize=0,
+                    env=self.environment | (environment or {}),
+                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=stderr,
                     preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         self._hosts.append(host)
         return host

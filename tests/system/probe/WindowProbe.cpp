@@ -1,0 +1,193 @@
+// The eyes and hands of the system tests among the windows of their Wine session. It reads one command a line, a word
+// and its numbers, and answers each with one line of JSON.
+
+#include "framework/window/WindowHandle.h"
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using Numbers = std::array<int64_t, 5>;
+
+constexpr const char* kNothing = "null";
+
+KWindowHandle ToWindow(int64_t number)
+{
+    return reinterpret_cast<HWND>(number);
+}
+
+std::string Json(HWND window)
+{
+    return std::to_string(reinterpret_cast<intptr_t>(window));
+}
+
+std::string Json(const KRect& rect)
+{
+    std::ostringstream json;
+    json << '[' << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom << ']';
+    return json.str();
+}
+
+std::string Json(std::wstring_view text)
+{
+    std::string json = "\"";
+    for (const wchar_t character : text) {
+        char escaped[sizeof "\\uFFFF"];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
+        json += escaped;
+    }
+    return json + '"';
+}
+
+/// The visible windows in a parent, the topmost first, each with those in it. Reading them sends no message.
+std::string DescribeChildren(HWND parent)
+{
+    std::string json;
+    for (KWindowHandle window = GetTopWindow(parent); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (!(window.Style() & WS_VISIBLE))
+            continue;
+        std::array<wchar_t, 256> windowClass{};
+        std::array<wchar_t, 256> name{};
+        GetClassNameW(window, windowClass.data(), windowClass.size());
+        InternalGetWindowText(window, name.data(), name.size());
+        json += (json.empty() ? "[" : ",[") + Json(window) + ',' + std::to_string(window.ControlId()) + ',' +
+                Json(windowClass.data()) + ',' + Json(name.data()) + ',' + std::to_string(window.Style()) + ',' +
+                Json(window.WindowRect()) + ',' + Json(window.ToScreen(window.ClientRect())) + ',' +
+                DescribeChildren(window) + ']';
+    }
+    return '[' + json + ']';
+}
+
+bool WaitsForPaint(HWND window)
+{
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return true;
+    for (KWindowHandle child = GetTopWindow(window); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((child.Style() & WS_VISIBLE) && WaitsForPaint(child))
+            return true;
+    }
+    return false;
+}
+
+/// settle WINDOW MILLISECONDS: whether the window's thread ran out of work in that time. A thread paints only when no
+/// input and no posted message is left, so a pixel that waits to be painted marks the end of its queue.
+std::string Settle(const Numbers& numbers)
+{
+    const KWindowHandle window = ToWindow(numbers[0]);
+    const auto patience = static_cast<UINT>(numbers[1]);
+    const ULONGLONG deadline = GetTickCount64() + patience;
+    window.Invalidate({0, 0, 1, 1}, false);
+    while (WaitsForPaint(window)) {
+        if (GetTickCount64() > deadline)
+            return "false";
+        Sleep(1);
+    }
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, patience, nullptr) ? "true" : "false";
+}
+
+/// text WINDOW: what the window itself answers when it is asked for its text.
+std::string Text(const Numbers& numbers)
+{
+    constexpr size_t kRoom = 1 << 18;
+    std::wstring text(kRoom, L'\0');
+    SendMessageW(ToWindow(numbers[0]), WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    return Json(text.c_str());
+}
+
+/// focus: the window that gets the keys.
+std::string Focus(const Numbers&)
+{
+    GUITHREADINFO thread{sizeof thread};
+    GetGUIThreadInfo(0, &thread);
+    return Json(thread.hwndFocus);
+}
+
+/// send WINDOW MESSAGE WPARAM LPARAM: the window's answer.
+std::string Send(const Numbers& numbers)
+{
+    return std::to_string(ToWindow(numbers[0]).Send(numbers[1], numbers[2], numbers[3]));
+}
+
+/// post WINDOW MESSAGE WPARAM LPARAM
+std::string Post(const Numbers& numbers)
+{
+    ToWindow(numbers[0]).Post(numbers[1], numbers[2], numbers[3]);
+    return kNothing;
+}
+
+/// resize WINDOW WIDTH HEIGHT
+std::string Resize(const Numbers& numbers)
+{
+    SetWindowPos(ToWindow(numbers[0]), nullptr, 0, 0, static_cast<int>(numbers[1]), static_cast<int>(numbers[2]),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+    return kNothing;
+}
+
+/// mouse X Y FLAGS WHEEL TIME: one event at that place on the screen, with its MOUSEEVENTF_ flags.
+std::string Mouse(const Numbers& numbers)
+{
+    const auto absolute = [](int64_t pixel, int metric) {
+        constexpr int64_t kRange = 0x10000;
+        const int64_t pixels = GetSystemMetrics(metric);
+        return static_cast<LONG>((pixel * kRange + pixels - 1) / pixels);
+    };
+    INPUT input{.type = INPUT_MOUSE};
+    input.mi = {.dx = absolute(numbers[0], SM_CXSCREEN),
+                .dy = absolute(numbers[1], SM_CYSCREEN),
+                .mouseData = static_cast<DWORD>(numbers[3]),
+                .dwFlags = static_cast<DWORD>(numbers[2]) | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                .time = static_cast<DWORD>(numbers[4])};
+    SendInput(1, &input, sizeof input);
+    return kNothing;
+}
+
+/// keys KEY...: presses the virtual keys in this order, and releases them in the opposite one.
+std::string Keys(const Numbers& keys)
+{
+    const auto strike = [](int64_t key, DWORD flags) {
+        if (key >= VK_PRIOR && key <= VK_DELETE)
+            flags |= KEYEVENTF_EXTENDEDKEY; // Not their twins on the number pad.
+        if (key)
+            keybd_event(static_cast<BYTE>(key), static_cast<BYTE>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)), flags, 0);
+    };
+    for (const int64_t key : keys)
+        strike(key, 0);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        strike(*key, KEYEVENTF_KEYUP);
+    return kNothing;
+}
+
+/// type CHARACTER: the keys for an ASCII character.
+std::string Type(const Numbers& numbers)
+{
+    const SHORT key = VkKeyScanA(static_cast<char>(numbers[0]));
+    return Keys({HIBYTE(key) & 1 ? VK_SHIFT : 0, LOBYTE(key)});
+}
+
+std::string Windows(const Numbers&)
+{
+    return DescribeChildren(GetDesktopWindow());
+}
+
+} // namespace
+
+int main()
+{
+    const std::map<std::string, std::string (*)(const Numbers&)> commands = {
+        {"windows", Windows}, {"settle", Settle}, {"text", Text},   {"focus", Focus}, {"send", Send},
+        {"post", Post},       {"resize", Resize}, {"mouse", Mouse}, {"keys", Keys},   {"type", Type}};
+    SetProcessDPIAware();
+    for (std::string line; std::getline(std::cin, line);) {
+        std::istringstream words(line);
+        std::string command;
+        Numbers numbers{};
+        words >> command;
+        for (int64_t& number : numbers)
+            words >> number;
+        std::cout << commands.at(command)(numbers) << std::endl;
+    }
+}
