@@ -66,9 +66,10 @@ KMainWindow::~KMainWindow()
 
 void KMainWindow::CreatePanes()
 {
-    mTabs.Create(mHandle, IDC_TABS);
+    // The pages go on top of both, so in this order Tab leads from the tabs into the current block's window.
     mTrace.Create(mHandle, IDC_TRACE);
     mTrace.SetFont(DefaultGuiFont());
+    mTabs.Create(mHandle, IDC_TABS);
     mStatus.Create({.parent = mHandle, .style = WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, .id = IDC_STATUS});
     Layout();
 }
