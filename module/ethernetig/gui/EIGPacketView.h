@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ethernetig/gui/IEthernetIG.h"
-#include "ethernetig/gui/TabStopCtrl.h"
+#include "ethernetig/gui/TabStopControls.h"
 #include "ui/cells/ButtonCell.h"
 #include "ui/cells/CheckboxCell.h"
 #include "ui/controls/PopupButton.h"
@@ -73,9 +73,9 @@ private:
     KOMButtonCell mSendCell;
     KOMCheckboxCell mCycleCell;
     KGenericTabStopCtrl<KOMOutlineView> mList;
-    KGenericTabStopCtrl<KPopupButton> mNewButton;
-    KGenericTabStopCtrl<KButtonCtrl> mDeleteButton;
-    KGenericTabStopCtrl<KButtonCtrl> mHelpButton;
+    KTabStopButton<KPopupButton> mNewButton;
+    KTabStopButton<KButtonCtrl> mDeleteButton;
+    KTabStopButton<KButtonCtrl> mHelpButton;
 };
 
 } // namespace NEthernetIG::NGUI

@@ -7,6 +7,20 @@
 #include "ui/hexedit/HexEditCtrl.h"
 #include "ui/view/Settings.h"
 
+/// A button that Enter presses too. The dialog manager would report that press to the host's window.
+template <class Button>
+class KTabStopButton : public KGenericTabStopCtrl<Button> {
+protected:
+    LRESULT OnMessage(const KMessage& message) override
+    {
+        if (message.id == WM_GETDLGCODE && message.AsksAboutKey(VK_RETURN))
+            return DLGC_WANTMESSAGE;
+        if (message.id == WM_KEYDOWN && message.Key() == VK_RETURN)
+            return this->Send(BM_CLICK);
+        return KGenericTabStopCtrl<Button>::OnMessage(message);
+    }
+};
+
 /// A hex editor in which Tab visits the hex column and then the character column, before it moves on.
 class KTabStopHexView : public KGenericTabStopCtrl<KHexEditCtrl> {
 protected:

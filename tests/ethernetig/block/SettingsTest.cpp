@@ -1,4 +1,4 @@
-#include "tests/ethernetig/block/Fixture.h"
+#include "tests/ethernetig/support/Fixture.h"
 
 namespace {
 
