@@ -4,8 +4,8 @@
 #include "host/app/gui/Screen.h"
 #include "host/app/gui/Windowed.h"
 #include "host/app/session/Console.h"
-#include "host/core/Pcap.h"
-#include "host/core/Text.h"
+#include "host/core/network/Pcap.h"
+#include "host/core/system/Text.h"
 
 using namespace NHost;
 

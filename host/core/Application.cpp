@@ -1,6 +1,6 @@
 #include "host/core/Application.h"
 
-#include "host/core/Text.h"
+#include "host/core/system/Text.h"
 #include "host/packetlib/PacketLibrary.h"
 
 namespace NHost {

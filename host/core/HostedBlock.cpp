@@ -3,8 +3,8 @@
 #include "framework/com/Boundary.h"
 #include "framework/com/ComObject.h"
 #include "host/core/Records.h"
-#include "host/core/Text.h"
 #include "host/core/config/HostError.h"
+#include "host/core/system/Text.h"
 #include "sdk/HostSettings.h"
 #include "sdk/View.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Network.h"
 #include "host/core/TimerQueue.h"
+#include "host/core/network/Network.h"
 
 namespace NHost {
 

@@ -1,7 +1,7 @@
 #include "host/core/ModuleFile.h"
 
-#include "host/core/Text.h"
 #include "host/core/config/HostError.h"
+#include "host/core/system/Text.h"
 
 namespace NHost {
 

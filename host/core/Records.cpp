@@ -2,9 +2,9 @@
 
 #include "framework/com/ComObject.h"
 #include "host/core/FirstFailure.h"
-#include "host/core/Text.h"
 #include "host/core/config/ConfigurationJson.h"
 #include "host/core/config/HostError.h"
+#include "host/core/system/Text.h"
 
 namespace NHost {
 namespace {

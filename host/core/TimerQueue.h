@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/com/ComPtr.h"
-#include "host/core/Clock.h"
+#include "host/core/system/Clock.h"
 #include "sdk/RealTime.h"
 
 #include <map>

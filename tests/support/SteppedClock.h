@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Clock.h"
+#include "host/core/system/Clock.h"
 
 /// A clock that moves only when a test says so.
 class KSteppedClock final : public NHost::KIClock {

@@ -1,7 +1,7 @@
 #include "tests/support/TestHost.h"
 
-#include "host/core/Text.h"
 #include "host/core/config/ConfigurationJson.h"
+#include "host/core/system/Text.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "framework/window/Gdi.h"
 #include "host/app/session/Console.h"
-#include "host/core/Text.h"
 #include "host/core/config/HostError.h"
+#include "host/core/system/Text.h"
 
 #include <commctrl.h>
 

@@ -4,7 +4,7 @@
 #include "framework/window/Controls.h"
 #include "framework/window/Dialog.h"
 #include "host/app/gui/HostIds.h"
-#include "host/core/Text.h"
+#include "host/core/system/Text.h"
 
 #include <commdlg.h>
 

@@ -2,7 +2,7 @@
 
 #include "host/app/gui/Dialogs.h"
 #include "host/app/gui/HostIds.h"
-#include "host/core/Text.h"
+#include "host/core/system/Text.h"
 
 namespace NHost {
 

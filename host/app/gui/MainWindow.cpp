@@ -6,8 +6,8 @@
 #include "host/app/gui/HostIds.h"
 #include "host/app/gui/Screen.h"
 #include "host/app/gui/UserGuide.h"
-#include "host/core/Text.h"
 #include "host/core/config/HostError.h"
+#include "host/core/system/Text.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "framework/com/ComObject.h"
 #include "framework/com/DllLoader.h"
-#include "host/core/Text.h"
 #include "host/core/config/HostError.h"
+#include "host/core/system/Text.h"
 #include "sdk/DataExchange.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "framework/window/Window.h"
 #include "host/app/gui/TraceRing.h"
-#include "host/core/Network.h"
+#include "host/core/network/Network.h"
 
 #include <commctrl.h>
 

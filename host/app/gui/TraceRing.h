@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Frame.h"
+#include "host/core/network/Frame.h"
 
 #include <array>
 

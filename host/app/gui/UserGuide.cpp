@@ -1,7 +1,7 @@
 #include "host/app/gui/UserGuide.h"
 
 #include "host/app/gui/HostIds.h"
-#include "host/core/Text.h"
+#include "host/core/system/Text.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "host/app/session/Console.h"
 
-#include "host/core/Text.h"
+#include "host/core/system/Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Sleeper.h"
+#include "host/core/system/Sleeper.h"
 
 namespace NHost {
 

@@ -1,9 +1,9 @@
 #include "host/app/session/Session.h"
 
 #include "host/app/session/Console.h"
-#include "host/core/PcapAdapter.h"
 #include "host/core/config/ConfigurationJson.h"
 #include "host/core/config/HostError.h"
+#include "host/core/network/PcapAdapter.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "host/app/session/Interrupt.h"
 #include "host/app/session/Options.h"
-#include "host/core/CaptureFile.h"
 #include "host/core/Host.h"
 #include "host/core/ModuleFile.h"
+#include "host/core/network/CaptureFile.h"
 
 namespace NHost {
 

@@ -10,7 +10,7 @@
 //     switch PROTOCOL checksum|length on|off
 //     send                                  prints "valid" or "invalid", as the frame list would show it
 
-#include "host/core/CaptureFile.h"
+#include "host/core/network/CaptureFile.h"
 #include "packetbuilder/PacketBuilder.h"
 #include "tests/support/LinkedModule.h"
 #include "tests/support/TestHost.h"

@@ -2,7 +2,7 @@
 
 // Files by their UTF-8 paths. Every failure raises a KHostError that starts with the path.
 
-#include "host/core/Handle.h"
+#include "host/core/system/Handle.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/FrameQueue.h"
+#include "host/core/network/FrameQueue.h"
 
 #include <string>
 #include <variant>

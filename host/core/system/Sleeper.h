@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Clock.h"
-#include "host/core/Handle.h"
+#include "host/core/system/Clock.h"
+#include "host/core/system/Handle.h"
 
 namespace NHost {
 

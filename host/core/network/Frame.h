@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Clock.h"
 #include "host/core/config/ChannelId.h"
+#include "host/core/system/Clock.h"
 
 #include <span>
 

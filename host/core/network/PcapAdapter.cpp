@@ -1,4 +1,4 @@
-#include "host/core/PcapAdapter.h"
+#include "host/core/network/PcapAdapter.h"
 
 #include "host/core/config/HostError.h"
 

@@ -1,4 +1,4 @@
-#include "host/core/Pcap.h"
+#include "host/core/network/Pcap.h"
 
 #include "host/core/config/HostError.h"
 

@@ -1,4 +1,4 @@
-#include "host/core/Clock.h"
+#include "host/core/system/Clock.h"
 
 #include "sdk/Win32.h"
 

@@ -1,4 +1,4 @@
-#include "host/core/Sleeper.h"
+#include "host/core/system/Sleeper.h"
 
 #include <mmsystem.h>
 

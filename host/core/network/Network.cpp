@@ -1,4 +1,4 @@
-#include "host/core/Network.h"
+#include "host/core/network/Network.h"
 
 namespace NHost {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Adapter.h"
-#include "host/core/Frame.h"
+#include "host/core/network/Adapter.h"
+#include "host/core/network/Frame.h"
 
 #include <map>
 #include <memory>

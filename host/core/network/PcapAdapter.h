@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Adapter.h"
-#include "host/core/Pcap.h"
-#include "host/core/Sleeper.h"
+#include "host/core/network/Adapter.h"
+#include "host/core/network/Pcap.h"
+#include "host/core/system/Sleeper.h"
 
 #include <mutex>
 #include <thread>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/File.h"
-#include "host/core/Frame.h"
+#include "host/core/network/Frame.h"
+#include "host/core/system/File.h"
 
 #include <map>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "host/core/Text.h"
+#include "host/core/system/Text.h"
 
 #include "framework/com/CodePage.h"
 #include "host/core/config/HostError.h"

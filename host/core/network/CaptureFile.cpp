@@ -1,4 +1,4 @@
-#include "host/core/CaptureFile.h"
+#include "host/core/network/CaptureFile.h"
 
 #include "host/core/config/HostError.h"
 
