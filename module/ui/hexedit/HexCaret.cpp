@@ -21,7 +21,7 @@ std::optional<KHexPosition> KHexCaret::Position() const
 {
     if (!mIndex)
         return std::nullopt;
-    return KHexPosition{*mIndex, mColumn == HexColumn::Text ? HexDigit::WholeByte : mDigit, mColumn};
+    return KHexPosition{*mIndex, mColumn == HexColumn::Text ? BytePart::Whole : mDigit, mColumn};
 }
 
 std::optional<uint32_t> KHexCaret::BitOffset() const
@@ -29,7 +29,7 @@ std::optional<uint32_t> KHexCaret::BitOffset() const
     const auto position = Position();
     if (!position)
         return std::nullopt;
-    return position->index * kBitsPerByte + (position->digit == HexDigit::Low ? kBitsPerDigit : 0);
+    return position->index * kBitsPerByte + (position->digit == BytePart::LowDigit ? kBitsPerDigit : 0);
 }
 
 std::optional<KHexRange> KHexCaret::Selection() const
@@ -52,7 +52,7 @@ void KHexCaret::SetColumn(HexColumn column)
     if (column == mColumn)
         return;
     mColumn = column;
-    mDigit = HexDigit::High;
+    mDigit = BytePart::HighDigit;
 }
 
 void KHexCaret::ToggleColumn()
@@ -70,13 +70,13 @@ void KHexCaret::Activate(uint32_t index, uint32_t size)
 
 void KHexCaret::Deactivate()
 {
-    Jump(std::nullopt, HexDigit::High);
+    Jump(std::nullopt, BytePart::HighDigit);
     mColumn = HexColumn::Hex;
 }
 
 void KHexCaret::Select(uint32_t first, uint32_t last, uint32_t size)
 {
-    Jump(std::nullopt, HexDigit::High);
+    Jump(std::nullopt, BytePart::HighDigit);
     mColumn = HexColumn::Both;
     if (first < size) {
         mIndex = first;
@@ -95,7 +95,7 @@ void KHexCaret::Confine(uint32_t size)
 {
     if (mIndex && *mIndex >= size) {
         mIndex = size;
-        mDigit = HexDigit::High;
+        mDigit = BytePart::HighDigit;
     }
     if (mAnchor)
         mAnchor = std::min(*mAnchor, size);
@@ -114,11 +114,11 @@ bool KHexCaret::MoveLeft(bool extend)
     PrepareMove(extend, mIndex > 0u);
     if (!mIndex)
         return false;
-    if (mColumn == HexColumn::Hex && mDigit == HexDigit::Low) {
-        mDigit = HexDigit::High;
+    if (mColumn == HexColumn::Hex && mDigit == BytePart::LowDigit) {
+        mDigit = BytePart::HighDigit;
     } else if (*mIndex > 0) {
         --*mIndex;
-        mDigit = HexDigit::Low;
+        mDigit = BytePart::LowDigit;
     } else {
         return mColumn == HexColumn::Hex;
     }
@@ -144,7 +144,7 @@ void KHexCaret::MoveUp(KHexGrid grid, bool extend)
         *mIndex -= grid.bytesPerLine;
     } else if (mIndex) {
         mIndex = 0;
-        mDigit = HexDigit::High;
+        mDigit = BytePart::HighDigit;
     }
 }
 
@@ -163,7 +163,7 @@ void KHexCaret::MoveToLineStart(KHexGrid grid, bool extend)
     if (extend)
         mAnchor = start;
     else
-        Jump(start, HexDigit::High);
+        Jump(start, BytePart::HighDigit);
 }
 
 void KHexCaret::MoveToLineEnd(KHexGrid grid, bool extend)
@@ -172,7 +172,7 @@ void KHexCaret::MoveToLineEnd(KHexGrid grid, bool extend)
     if (extend)
         mAnchor = std::min(end, grid.size);
     else
-        Jump(ByteUpTo(end, grid.size), HexDigit::High);
+        Jump(ByteUpTo(end, grid.size), BytePart::HighDigit);
 }
 
 void KHexCaret::MoveToStart(bool extend)
@@ -180,7 +180,7 @@ void KHexCaret::MoveToStart(bool extend)
     if (extend)
         mAnchor = 0;
     else
-        Jump(0, HexDigit::High);
+        Jump(0, BytePart::HighDigit);
 }
 
 void KHexCaret::MoveToEnd(uint32_t size, bool extend)
@@ -188,17 +188,17 @@ void KHexCaret::MoveToEnd(uint32_t size, bool extend)
     if (extend)
         mAnchor = size;
     else
-        Jump(ByteUpTo(size, size), size > 0 ? HexDigit::Low : HexDigit::High);
+        Jump(ByteUpTo(size, size), size > 0 ? BytePart::LowDigit : BytePart::HighDigit);
 }
 
-void KHexCaret::Advance(HexDigit typed)
+void KHexCaret::Advance(BytePart typed)
 {
     if (!mIndex)
         return;
-    if (typed != HexDigit::High)
+    if (typed != BytePart::HighDigit)
         ++*mIndex;
-    if (typed != HexDigit::WholeByte)
-        mDigit = typed == HexDigit::High ? HexDigit::Low : HexDigit::High;
+    if (typed != BytePart::Whole)
+        mDigit = typed == BytePart::HighDigit ? BytePart::LowDigit : BytePart::HighDigit;
 }
 
 void KHexCaret::PrepareMove(bool extend, bool canStartSelection)
@@ -209,7 +209,7 @@ void KHexCaret::PrepareMove(bool extend, bool canStartSelection)
         mAnchor = mIndex;
 }
 
-void KHexCaret::Jump(std::optional<uint32_t> index, HexDigit digit)
+void KHexCaret::Jump(std::optional<uint32_t> index, BytePart digit)
 {
     mIndex = index;
     mDigit = digit;

@@ -51,15 +51,15 @@ public:
     void MoveToEnd(uint32_t size, bool extend);
 
     /// Steps over the part of a byte that was just typed.
-    void Advance(HexDigit typed);
+    void Advance(BytePart typed);
 
 private:
     void PrepareMove(bool extend, bool canStartSelection);
-    void Jump(std::optional<uint32_t> index, HexDigit digit);
+    void Jump(std::optional<uint32_t> index, BytePart digit);
 
     std::optional<uint32_t> mIndex;
     std::optional<uint32_t> mAnchor;
     /// Only counts outside the character column.
-    HexDigit mDigit = HexDigit::High;
+    BytePart mDigit = BytePart::HighDigit;
     HexColumn mColumn = HexColumn::None;
 };

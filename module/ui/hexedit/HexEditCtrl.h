@@ -120,7 +120,7 @@ private:
     void TypeAndShow(const KHexInput& input);
     bool Type(uint8_t value, bool isDigit);
     bool AppendAtCaret();
-    bool WriteAtCaret(HexDigit part, uint8_t value);
+    bool WriteAtCaret(BytePart part, uint8_t value);
     bool IsCaretOnByte() const;
     KHexGrid Grid() const { return {GetDataSize(), GetBytesPerLine()}; }
 

@@ -2,14 +2,16 @@
 
 #include "ui/hexedit/HexEditCtrl.h"
 
+#include "objectmodel/TextUtilities.h"
+
 namespace {
 
 /// The byte with one of its digits, or all of it, replaced.
-uint8_t Replace(uint8_t byte, HexDigit part, uint8_t value)
+uint8_t Replace(uint8_t byte, BytePart part, uint8_t value)
 {
     switch (part) {
-    case HexDigit::High: return static_cast<uint8_t>(value << 4 | (byte & 0x0F));
-    case HexDigit::Low: return static_cast<uint8_t>((byte & 0xF0) | value);
+    case BytePart::HighDigit: return static_cast<uint8_t>(value << 4 | (byte & 0x0F));
+    case BytePart::LowDigit: return static_cast<uint8_t>((byte & 0xF0) | value);
     default: return value;
     }
 }
@@ -49,7 +51,7 @@ void KHexEditCtrl::OnLButtonDown(KPoint point, bool extend)
     if (!target)
         target = mCaret.Position();
     if (!target && point.x > mLayout.OffsetX())
-        target = KHexPosition{mLayout.FirstVisibleByte(), HexDigit::High, HexColumn::Hex};
+        target = KHexPosition{mLayout.FirstVisibleByte(), BytePart::HighDigit, HexColumn::Hex};
     if (target)
         mCaret.MoveTo(*target, extend);
     PlaceCaret();
@@ -72,8 +74,8 @@ LRESULT KHexEditCtrl::OnChar(const KMessage& message)
     KHexInput input{.areDigits = mCaret.Column() == HexColumn::Hex};
     if (mCaret.Column() == HexColumn::Text)
         input.values = {static_cast<uint8_t>(character)};
-    else if (const auto digit = HexDigitValue(character); digit && input.areDigits)
-        input.values = {*digit};
+    else if (const uint8_t digit = HexDigitValue(character); digit != kNoHexDigit && input.areDigits)
+        input.values = {digit};
     return Survives([&] { TypeAndShow(input); }) ? KWindow::OnMessage(message) : 0;
 }
 
@@ -188,7 +190,7 @@ bool KHexEditCtrl::Type(uint8_t value, bool isDigit)
         return false;
     if (!IsCaretOnByte())
         return false;
-    const HexDigit part = isDigit ? mCaret.Position()->digit : HexDigit::WholeByte;
+    const BytePart part = isDigit ? mCaret.Position()->digit : BytePart::Whole;
     if (!WriteAtCaret(part, value))
         return false;
     mCaret.Advance(part);
@@ -211,7 +213,7 @@ bool KHexEditCtrl::AppendAtCaret()
 }
 
 /// False when the delegate, being told, took the byte or the caret away.
-bool KHexEditCtrl::WriteAtCaret(HexDigit part, uint8_t value)
+bool KHexEditCtrl::WriteAtCaret(BytePart part, uint8_t value)
 {
     if (mDelegate && !Survives([&] { mDelegate->OnEdit(); }))
         return false;

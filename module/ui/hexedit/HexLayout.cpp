@@ -39,7 +39,7 @@ void KHexLayout::FitBytesPerLine()
 
 int KHexLayout::X(const KHexPosition& position) const
 {
-    return CellX(FirstCell(position) + (position.digit == HexDigit::Low ? 1 : 0));
+    return CellX(FirstCell(position) + (position.digit == BytePart::LowDigit ? 1 : 0));
 }
 
 std::optional<KHexPosition> KHexLayout::HitTest(int x, int y) const
@@ -49,10 +49,10 @@ std::optional<KHexPosition> KHexLayout::HitTest(int x, int y) const
 
     const uint32_t lineStart = (std::max(y, 0) / mCellHeight + mTopLine) * mBytesPerLine;
     if (x >= TextX())
-        return KHexPosition{lineStart + (x - TextX()) / mCellWidth, HexDigit::WholeByte, HexColumn::Text};
+        return KHexPosition{lineStart + (x - TextX()) / mCellWidth, BytePart::Whole, HexColumn::Text};
 
     const int cell = (x - HexX()) / mCellWidth;
-    const HexDigit digit = cell % kCellsPerHexByte == 0 ? HexDigit::High : HexDigit::Low;
+    const BytePart digit = cell % kCellsPerHexByte == 0 ? BytePart::HighDigit : BytePart::LowDigit;
     return KHexPosition{lineStart + cell / kCellsPerHexByte, digit, HexColumn::Hex};
 }
 

@@ -45,7 +45,7 @@ void KHexPainter::PaintBytes(HexColumn column, uint32_t lineStart, uint32_t line
         for (end = start + 1; end < lineEnd && LookOf(column, end) == look;)
             ++end;
         const std::string text = FormatBytes(mBytes.Values().subspan(start, end - start), column);
-        PaintCells(mLayout.X({start, HexDigit::WholeByte, column}), mLayout.Y(start), text, look);
+        PaintCells(mLayout.X({start, BytePart::Whole, column}), mLayout.Y(start), text, look);
     }
 }
 

@@ -12,12 +12,12 @@ enum class HexColumn {
 };
 
 /// The part of a byte that the caret stands on, or that a typed value replaces.
-enum class HexDigit { WholeByte, High, Low };
+enum class BytePart { Whole, HighDigit, LowDigit };
 
 /// A place for the caret.
 struct KHexPosition {
     uint32_t index;
-    HexDigit digit;
+    BytePart digit;
     HexColumn column;
 
     bool operator==(const KHexPosition&) const = default;

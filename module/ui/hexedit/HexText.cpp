@@ -1,10 +1,10 @@
 #include "ui/hexedit/HexText.h"
 
+#include "objectmodel/TextUtilities.h"
+
 #include <algorithm>
 
 namespace {
-
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 bool IsSeparator(char character)
 {
@@ -39,7 +39,9 @@ size_t LongestToken(std::string_view text)
 
 bool ReadsAsHex(std::string_view text, PasteMode mode)
 {
-    const auto isHexLetter = [](char character) { return HexDigitValue(character) && !IsDecimalDigit(character); };
+    const auto isHexLetter = [](char character) {
+        return HexDigitValue(character) != kNoHexDigit && !IsDecimalDigit(character);
+    };
     return std::ranges::any_of(text, isHexLetter) || (mode == PasteMode::Hex && LongestToken(text) <= 2);
 }
 
@@ -47,8 +49,8 @@ KHexInput ParseHexDigits(std::string_view text)
 {
     KHexInput input{.areDigits = true};
     for (const char character : text) {
-        if (const auto value = HexDigitValue(character))
-            input.values.push_back(*value);
+        if (const uint8_t value = HexDigitValue(character); value != kNoHexDigit)
+            input.values.push_back(value);
         else if (!IsSeparator(character))
             return {};
     }
@@ -76,17 +78,6 @@ KHexInput ParseDecimalNumbers(std::string_view text)
 
 } // namespace
 
-std::optional<uint8_t> HexDigitValue(char character)
-{
-    if (IsDecimalDigit(character))
-        return character - '0';
-    if (character >= 'A' && character <= 'F')
-        return character - 'A' + 10;
-    if (character >= 'a' && character <= 'f')
-        return character - 'a' + 10;
-    return std::nullopt;
-}
-
 std::string FormatBytes(std::span<const uint8_t> bytes, HexColumn column)
 {
     std::string text;
@@ -94,7 +85,7 @@ std::string FormatBytes(std::span<const uint8_t> bytes, HexColumn column)
         if (column == HexColumn::Text)
             text += Printable(byte);
         else
-            text += {kHexDigits[byte >> 4], kHexDigits[byte & 0x0F], ' '};
+            text += {HexDigit(byte >> 4, true), HexDigit(byte, true), ' '};
     }
     return text;
 }

@@ -22,8 +22,6 @@ struct KHexInput {
     bool operator==(const KHexInput&) const = default;
 };
 
-std::optional<uint8_t> HexDigitValue(char character);
-
 /// "41 00 7A " for the hex column, "A.z" for the character column.
 std::string FormatBytes(std::span<const uint8_t> bytes, HexColumn column);
 

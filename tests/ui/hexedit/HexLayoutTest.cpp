@@ -32,13 +32,13 @@ TEST(HexLayout, FindsThePlaceUnderAPoint)
     layout.ScrollToCell(1);
     const std::pair<int, std::optional<KHexPosition>> cases[] = {
         {99, std::nullopt},
-        {100, {{24, HexDigit::High, HexColumn::Hex}}},
-        {110, {{24, HexDigit::Low, HexColumn::Hex}}},
-        {129, {{24, HexDigit::Low, HexColumn::Hex}}},
-        {130, {{25, HexDigit::High, HexColumn::Hex}}},
-        {345, {{32, HexDigit::High, HexColumn::Hex}}},
-        {350, {{24, HexDigit::WholeByte, HexColumn::Text}}},
-        {429, {{31, HexDigit::WholeByte, HexColumn::Text}}},
+        {100, {{24, BytePart::HighDigit, HexColumn::Hex}}},
+        {110, {{24, BytePart::LowDigit, HexColumn::Hex}}},
+        {129, {{24, BytePart::LowDigit, HexColumn::Hex}}},
+        {130, {{25, BytePart::HighDigit, HexColumn::Hex}}},
+        {345, {{32, BytePart::HighDigit, HexColumn::Hex}}},
+        {350, {{24, BytePart::Whole, HexColumn::Text}}},
+        {429, {{31, BytePart::Whole, HexColumn::Text}}},
         {430, std::nullopt},
     };
     for (const auto& [x, expected] : cases)
@@ -54,11 +54,11 @@ TEST(HexLayout, ScrollsAPlaceIntoView)
     };
     // Each starts from line 10 and cell 15, with 5 lines and 20 cells in sight.
     const Case cases[] = {
-        {{14 * 8 + 2, HexDigit::Low, HexColumn::Hex}, 10, 15},
-        {{15 * 8 + 2, HexDigit::Low, HexColumn::Hex}, 12, 15},
-        {{9 * 8 + 1, HexDigit::Low, HexColumn::Hex}, 9, 14},
-        {{10 * 8 + 7, HexDigit::WholeByte, HexColumn::Text}, 10, 24},
-        {{0, HexDigit::High, HexColumn::Both}, 0, 15},
+        {{14 * 8 + 2, BytePart::LowDigit, HexColumn::Hex}, 10, 15},
+        {{15 * 8 + 2, BytePart::LowDigit, HexColumn::Hex}, 12, 15},
+        {{9 * 8 + 1, BytePart::LowDigit, HexColumn::Hex}, 9, 14},
+        {{10 * 8 + 7, BytePart::Whole, HexColumn::Text}, 10, 24},
+        {{0, BytePart::HighDigit, HexColumn::Both}, 0, 15},
     };
     for (const auto& [position, line, cell] : cases) {
         KHexLayout layout = MakeLayout(200, 110, 800);
