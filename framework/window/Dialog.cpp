@@ -22,19 +22,6 @@ const DLGTEMPLATE* LoadTemplate(UINT id)
     return resource ? static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(module, resource))) : nullptr;
 }
 
-/// Holds a flag up until the end of the scope.
-class KRaisedFlag {
-public:
-    explicit KRaisedFlag(bool& flag) : mFlag(flag), mBefore(std::exchange(flag, true)) {}
-    KRaisedFlag(const KRaisedFlag&) = delete;
-    KRaisedFlag& operator=(const KRaisedFlag&) = delete;
-    ~KRaisedFlag() { mFlag = mBefore; }
-
-private:
-    bool& mFlag;
-    bool mBefore;
-};
-
 } // namespace
 
 void KDataExchange::Control(UINT id, KWindow& control) const
@@ -76,7 +63,7 @@ INT_PTR KDialog::DoModal(HWND owner)
     if (mHandle || !dialogTemplate)
         return -1;
     LoadCommonControls();
-    const KRaisedFlag modal(mModal);
+    const auto modal = mModal.Raise();
     const KCreation creation(*this);
     const HWND topLevel = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     return DialogBoxIndirectParamA(KModuleState::Instance(), dialogTemplate, topLevel, DialogProc, 0);
@@ -84,13 +71,13 @@ INT_PTR KDialog::DoModal(HWND owner)
 
 void KDialog::EndModal(INT_PTR result)
 {
-    if (mModal)
+    if (mModal.IsUp())
         EndDialog(mHandle, result);
 }
 
 bool KDialog::UpdateData(bool save)
 {
-    const KRaisedFlag exchanging(mExchanging);
+    const auto exchanging = mExchanging.Raise();
     KDataExchange exchange(*this, save);
     DoDataExchange(exchange);
     return !exchange.HasFailed();
@@ -104,18 +91,18 @@ LRESULT KDialog::OnMessage(const KMessage& message)
         if (Style() & WS_CHILD)
             AddExStyle(WS_EX_CONTROLPARENT);
         OnInitDialog();
-        if (mModal)
+        if (mModal.IsUp())
             CenterOnOwner();
         // The answer tells the system whether to focus the first control.
-        return mModal;
-    case WM_COMMAND: return mExchanging ? 0 : KWindow::OnMessage(message);
+        return mModal.IsUp();
+    case WM_COMMAND: return mExchanging.IsUp() ? 0 : KWindow::OnMessage(message);
     default: return KWindow::OnMessage(message);
     }
 }
 
 bool KDialog::OnCommand(const KCommand& command)
 {
-    if (!mModal || command.code != BN_CLICKED)
+    if (!mModal.IsUp() || command.code != BN_CLICKED)
         return false;
     switch (command.id) {
     case IDOK: OnOK(); return true;

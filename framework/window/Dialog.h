@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/window/BusyFlag.h"
 #include "framework/window/Window.h"
 
 /// One pass of KDialog::UpdateData: from the members to the controls, or (saving) the other way.
@@ -59,6 +60,6 @@ private:
     void CenterOnOwner() const;
 
     UINT mTemplateId;
-    bool mModal = false;
-    bool mExchanging = false;
+    KBusyFlag mModal;
+    KBusyFlag mExchanging;
 };

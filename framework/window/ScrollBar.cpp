@@ -4,11 +4,11 @@
 
 void KScrollBar::SetRange(int maximum, int page) const
 {
-    const SCROLLINFO info{.cbSize = sizeof info,
-                          .fMask = SIF_RANGE | SIF_PAGE,
-                          .nMax = std::max(maximum, 0),
-                          .nPage = static_cast<UINT>(std::max(page, 0))};
-    SetScrollInfo(mWindow, mBar, &info, TRUE);
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_RANGE | SIF_PAGE, .nMax = std::max(maximum, 0)};
+    info.nPage = static_cast<UINT>(std::clamp(page, 0, info.nMax + 1));
+    // The system would draw the bar again even for the same range, and views ask for theirs at every key.
+    if (const SCROLLINFO now = Read(); now.nMax != info.nMax || now.nPage != info.nPage)
+        SetScrollInfo(mWindow, mBar, &info, TRUE);
 }
 
 int KScrollBar::Limit() const
@@ -26,20 +26,20 @@ int KScrollBar::SetPosition(int position) const
     return info.nPos;
 }
 
-int KScrollBar::RequestedPosition(UINT scrollCode, int line, int page) const
+int KScrollBar::RequestedPosition(const KMessage& request, int line, int page) const
 {
     const SCROLLINFO info = Read();
     const auto within = [this](int position) { return std::clamp(position, 0, Limit()); };
-    switch (scrollCode) {
+    switch (request.ScrollCode()) {
     case SB_TOP: return 0;
     case SB_BOTTOM: return Limit();
     case SB_LINEUP: return within(info.nPos - line);
     case SB_LINEDOWN: return within(info.nPos + line);
     case SB_PAGEUP: return within(info.nPos - page);
     case SB_PAGEDOWN: return within(info.nPos + page);
-    // The position in the message itself has only 16 bits.
+    // A request that another program sends has its position in the message alone, where there are only 16 bits.
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return within(info.nTrackPos);
+    case SB_THUMBTRACK: return within(Limit() <= MAXWORD ? HIWORD(request.wParam) : info.nTrackPos);
     default: return info.nPos;
     }
 }

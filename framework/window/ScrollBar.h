@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/Win32.h"
+#include "framework/window/Message.h"
 
 /// One of a window's own two scroll bars: `KScrollBar(*this, SB_VERT).Position()`.
 class KScrollBar {
@@ -16,7 +16,7 @@ public:
     /// Answers the position after it was kept between 0 and the limit.
     int SetPosition(int position) const;
     /// The position that a WM_HSCROLL or WM_VSCROLL request asks for, between 0 and the limit.
-    int RequestedPosition(UINT scrollCode, int line, int page) const;
+    int RequestedPosition(const KMessage& request, int line, int page) const;
 
 private:
     SCROLLINFO Read() const;

@@ -80,3 +80,6 @@ public:
 protected:
     HWND mHandle;
 };
+
+/// Posts a mouse message to whatever window lies at the screen point.
+void PostMouseMessageAt(KPoint screenPoint, UINT message, WPARAM keys);

@@ -1,11 +1,10 @@
 #include "ui/cells/LabelCell.h"
 
-#include "ui/support/Dpi.h"
+#include "ui/support/TextFont.h"
 #include "ui/view/View.h"
 
 namespace {
 
-constexpr int kFontHeight = -12;
 constexpr int kLeftMargin = 2;
 constexpr int kTextGap = 2;
 constexpr UINT kTextFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
@@ -25,15 +24,9 @@ KStringBuffer DisplayText(const KOMValue& value, const KOMFormatter* formatter)
     return formatter ? formatter->Format(&value).value_or(KStringBuffer()) : value.ToText();
 }
 
-KFont MakeCellFont(const char* face)
-{
-    return KFont(CreateFontA(ScaleY(kFontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, face));
-}
-
 void KOMLabelCell::SetFont(bool useDefault, const char* face)
 {
-    mFont = useDefault ? KFont() : MakeCellFont(face);
+    mFont = useDefault ? KFont() : MakeTextFont(face);
 }
 
 void KOMLabelCell::UpdateText()

@@ -8,9 +8,6 @@
 /// The text that cells and editors show for a value: the formatter's when there is one, else the value's own.
 KStringBuffer DisplayText(const KOMValue& value, const KOMFormatter* formatter);
 
-/// A font of that face in the size of the rows.
-KFont MakeCellFont(const char* face);
-
 /// A value's text, with an image before it if wanted. Every column starts with a cell of this kind.
 class KOMLabelCell : public KOMCell, public KInPlaceToolTipParent::KIInPlaceToolTipChild {
 public:

@@ -1,5 +1,6 @@
 #include "ui/controls/PopupButton.h"
 
+#include "framework/window/Shapes.h"
 #include "ui/support/Dpi.h"
 
 #include <vsstyle.h>
@@ -9,6 +10,8 @@ namespace {
 constexpr int kArrowPartWidth = 12;
 /// The arrow is centred in a strip that is a little wider than its part, which keeps it clear of the frame.
 constexpr int kArrowStripWidth = 14;
+constexpr int kArrowHalfWidth = 3;
+constexpr int kArrowHalfHeight = 2;
 constexpr int kDividerInset = 4;
 
 } // namespace
@@ -74,7 +77,9 @@ void KPopupButton::DropMenu()
     UpdateMenuState();
     SetPushed(true);
     Update();
-    TrackMenu(popup, TPM_RIGHTALIGN, ToScreen(ArrowPart().BottomRight()), Parent());
+    // All messages are handled while the menu is open.
+    if (!Survives([&] { TrackMenu(popup, TPM_RIGHTALIGN, ToScreen(ArrowPart().BottomRight()), Parent()); }))
+        return;
     SetPushed(false);
     Invalidate(false);
 }
@@ -129,11 +134,8 @@ void KPopupButton::DrawCaption(const KDC& dc, const KRect& area) const
 void KPopupButton::DrawArrow(const KDC& dc, const KRect& button) const
 {
     const KPoint center(button.right - ScaleX(kArrowStripWidth) / 2, button.Center().y);
-    const POINT corners[] = {center.Moved(-ScaleX(3), -ScaleX(2)), center.Moved(ScaleX(3), -ScaleX(2)),
-                             center.Moved(0, ScaleX(2) - 1)};
-    const int color = IsEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
-    const KPen pen(CreatePen(PS_SOLID, 1, GetSysColor(color)));
-    const KSelectedObject selectedPen(dc, pen);
-    const KSelectedObject selectedBrush(dc, GetSysColorBrush(color));
-    Polygon(dc, corners, std::size(corners));
+    const int halfWidth = ScaleX(kArrowHalfWidth);
+    const int halfHeight = ScaleX(kArrowHalfHeight);
+    DrawTriangle(dc, center.Moved(-halfWidth, -halfHeight), center.Moved(halfWidth, -halfHeight),
+                 center.Moved(0, halfHeight - 1), GetSysColor(IsEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/ResizeableDialog.h"
 
 #include "framework/window/DC.h"
+#include "framework/window/MoveBatch.h"
 #include "ui/support/Theme.h"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ KRect AnchoredRect(const KRect& rect, uint32_t anchors, KSize growth)
     return {place(rect.left, kLeftStays, kLeftMoves, growth.cx), place(rect.top, kTopStays, kTopMoves, growth.cy),
             place(rect.right, kRightStays, kRightMoves, growth.cx),
             place(rect.bottom, kBottomStays, kBottomMoves, growth.cy)};
+}
+
+void MoveControls(KWindowHandle dialog, std::span<const KLayoutEntry> layout, KSize growth)
+{
+    KMoveBatch batch;
+    for (const auto& [controlId, anchors] : layout) {
+        const KWindowHandle control = dialog.Item(controlId);
+        // Copied pixels could be those of a neighbour that has just moved over the control.
+        batch.Move(control, AnchoredRect(control.Bounds(), anchors, growth), SWP_NOCOPYBITS);
+    }
 }
 
 KSize ClassicGripSize()
@@ -72,16 +83,7 @@ void KResizeableDialog::LayOut()
 
     const KSize growth(size.cx - mLaidOutSize.cx, size.cy - mLaidOutSize.cy);
     mLaidOutSize = size;
-    HDWP batch = BeginDeferWindowPos(static_cast<int>(layout.size()));
-    for (const auto& [controlId, anchors] : layout) {
-        if (const KWindowHandle control = Item(controlId)) {
-            const KRect rect = AnchoredRect(control.Bounds(), anchors, growth);
-            // Copied pixels could be those of a neighbour that has just moved over the control.
-            batch = DeferWindowPos(batch, control, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-        }
-    }
-    EndDeferWindowPos(batch);
+    MoveControls(Handle(), layout, growth);
     Invalidate();
 }
 

@@ -116,10 +116,8 @@ LRESULT KOMDropListEditor::OnMessage(const KMessage& message)
     switch (message.id) {
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
-        if (const auto commit = ClosesWithCommit(message.Key())) {
-            Stop(*commit);
+        if (StopOnKey(message.Key()))
             return 0;
-        }
         break;
     case WM_KILLFOCUS:
         DefaultProc(message);

@@ -33,10 +33,8 @@ LRESULT KOMTextEditor::OnMessage(const KMessage& message)
     switch (message.id) {
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
-        if (const auto commit = ClosesWithCommit(message.Key())) {
-            Stop(*commit);
+        if (StopOnKey(message.Key()))
             return 0;
-        }
         break;
     case WM_CHAR:
         // What the key types still arrives when the text was rejected, and the control would beep at it.

@@ -1,6 +1,7 @@
 #include "ui/editors/WindowEditor.h"
 
 #include "ui/cells/Column.h"
+#include "ui/support/TextFont.h"
 #include "ui/view/View.h"
 
 namespace {
@@ -58,12 +59,20 @@ bool KOMWindowEditor::Stop(bool commit)
     return true;
 }
 
+bool KOMWindowEditor::StopOnKey(UINT key)
+{
+    const std::optional<bool> commit = ClosesWithCommit(key);
+    if (commit)
+        Stop(*commit);
+    return commit.has_value();
+}
+
 bool KOMWindowEditor::CreateIn(const KRect& rect, DWORD style)
 {
     if (!mWindow.Create({.parent = *GetView(), .rect = rect, .style = WS_CHILD | style}))
         return false;
     const KOMLabelCell* cell = LabelCellOf(GetColumn());
-    mFont = cell ? MakeCellFont(DescribeFont(cell->GetFont()).lfFaceName) : KFont();
+    mFont = cell ? MakeTextFont(DescribeFont(cell->GetFont()).lfFaceName) : KFont();
     mWindow.SetFont(mFont ? mFont.Get() : DefaultGuiFont());
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/window/BusyFlag.h"
 #include "framework/window/Gdi.h"
 #include "framework/window/Window.h"
 #include "objectmodel/OMFormatter.h"
-#include "ui/support/BusyFlag.h"
 #include "ui/view/CellEditor.h"
 
 /// What a key does to an editor: Tab and Enter commit (true), Esc discards (false), and all others leave it open.
@@ -32,6 +32,9 @@ protected:
 
     /// Creates the window as a hidden child of the view, with the font of the cell.
     bool CreateIn(const KRect& rect, DWORD style);
+    /// Stops the editor for Tab, Enter and Esc, and tells whether the key was one of them.
+    bool StopOnKey(UINT key);
+
     /// Null when the cell shows no value.
     KOMValue* GetEditedValue() const { return dynamic_cast<KOMValue*>(GetValue()); }
     /// The value's text as the cell shows it; empty without a value.

@@ -1,28 +1,13 @@
 #include "ui/hexedit/HexEditCtrl.h"
 
 #include "framework/window/ScrollBar.h"
-#include "objectmodel/FourCC.h"
 #include "objectmodel/OMUserSettings.h"
 #include "ui/hexedit/HexPainter.h"
-#include "ui/support/Dpi.h"
+#include "ui/support/BufferedPaint.h"
+#include "ui/support/TextFont.h"
+#include "ui/view/Settings.h"
 
 namespace {
-
-constexpr int kFontHeight = -12;
-
-constexpr uint32_t kKeyTopLine = FourCC("posy");
-constexpr uint32_t kKeyLeftCell = FourCC("posx");
-constexpr uint32_t kKeyBytesPerLine = FourCC("wdth");
-
-KFont MakeFont()
-{
-    const LOGFONTA description{.lfHeight = ScaleY(kFontHeight),
-                               .lfWeight = FW_NORMAL,
-                               .lfCharSet = ANSI_CHARSET,
-                               .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
-                               .lfFaceName = "Courier New"};
-    return KFont(CreateFontIndirectA(&description));
-}
 
 KSize MeasureCell(HFONT font)
 {
@@ -39,7 +24,7 @@ void ShowRange(const KScrollBar& bar, const KHexScrollRange& range)
 
 } // namespace
 
-KHexEditCtrl::KHexEditCtrl() : mFont(MakeFont())
+KHexEditCtrl::KHexEditCtrl() : mFont(MakeTextFont("Courier New"))
 {
     static const KSize cell = MeasureCell(mFont);
     mLayout.SetCellSize(cell.cx, cell.cy);
@@ -104,18 +89,18 @@ void KHexEditCtrl::SetActiveColumn(HexColumn column)
 
 void KHexEditCtrl::SaveSettings(KOMUserSettings& settings) const
 {
-    settings.SetInt(ControlId(), kKeyTopLine, mLayout.Vertical().position);
-    settings.SetInt(ControlId(), kKeyLeftCell, mLayout.Horizontal().position);
-    settings.SetInt(ControlId(), kKeyBytesPerLine, static_cast<int32_t>(mFixedBytesPerLine));
+    settings.SetInt(ControlId(), NViewKey::kScrollY, mLayout.Vertical().position);
+    settings.SetInt(ControlId(), NViewKey::kScrollX, mLayout.Horizontal().position);
+    settings.SetInt(ControlId(), NViewKey::kBytesPerLine, static_cast<int32_t>(mFixedBytesPerLine));
 }
 
 void KHexEditCtrl::LoadSettings(const KOMUserSettings& settings)
 {
-    const auto bytesPerLine = static_cast<uint32_t>(settings.GetInt(ControlId(), kKeyBytesPerLine, 0));
+    const auto bytesPerLine = static_cast<uint32_t>(settings.GetInt(ControlId(), NViewKey::kBytesPerLine, 0));
     mFixedBytesPerLine = bytesPerLine <= KHexLayout::kMaxBytesPerLine ? bytesPerLine : 0;
     UpdateLines();
-    mLayout.ScrollToLine(settings.GetInt(ControlId(), kKeyTopLine, 0));
-    mLayout.ScrollToCell(settings.GetInt(ControlId(), kKeyLeftCell, 0));
+    mLayout.ScrollToLine(settings.GetInt(ControlId(), NViewKey::kScrollY, 0));
+    mLayout.ScrollToCell(settings.GetInt(ControlId(), NViewKey::kScrollX, 0));
     PlaceCaret();
 }
 
@@ -134,8 +119,8 @@ LRESULT KHexEditCtrl::OnMessage(const KMessage& message)
     case WM_KILLFOCUS: OnKillFocus(); return 0;
     case WM_KEYDOWN: return OnKeyDown(message);
     case WM_CHAR: return OnChar(message);
-    case WM_HSCROLL: return handleFirst([&] { OnScroll(SB_HORZ, message.ScrollCode()); });
-    case WM_VSCROLL: return handleFirst([&] { OnScroll(SB_VERT, message.ScrollCode()); });
+    case WM_HSCROLL: return handleFirst([&] { OnScroll(SB_HORZ, message); });
+    case WM_VSCROLL: return handleFirst([&] { OnScroll(SB_VERT, message); });
     case WM_MOUSEWHEEL: return handleFirst([&] { OnMouseWheel(message.WheelDelta(), message.Point()); });
     case WM_LBUTTONDOWN: return handleFirst([&] { OnLButtonDown(message.Point(), message.Keys() & MK_SHIFT); });
     default: return KWindow::OnMessage(message);
@@ -154,14 +139,10 @@ LRESULT KHexEditCtrl::OnCreate(const KMessage& message)
 
 void KHexEditCtrl::OnPaint()
 {
-    const KPaintDC dc(*this);
-    const KRect client = ClientRect();
-    if (client.IsEmpty())
-        return;
-    mSurface.Begin(dc, client);
-    const KSelectedObject font(mSurface, mFont);
-    KHexPainter(mSurface, mLayout, mBytes, mCaret, mSizeLimit).Paint(client);
-    mSurface.End(dc, client);
+    PaintBuffered(*this, [&](const KDC& dc) {
+        const KSelectedObject font(dc, mFont);
+        KHexPainter(dc, mLayout, mBytes, mCaret, mSizeLimit).Paint(ClientRect());
+    });
 }
 
 void KHexEditCtrl::OnSize()
@@ -170,11 +151,12 @@ void KHexEditCtrl::OnSize()
         ShowNewLines();
 }
 
-void KHexEditCtrl::OnScroll(int bar, UINT request)
+void KHexEditCtrl::OnScroll(int bar, const KMessage& request)
 {
     const KHexScrollRange range = bar == SB_VERT ? mLayout.Vertical() : mLayout.Horizontal();
-    const int position = request == SB_BOTTOM ? range.Limit() - 1
-                                              : KScrollBar(*this, bar).RequestedPosition(request, 1, range.PageStep());
+    const int position = request.ScrollCode() == SB_BOTTOM
+                             ? range.Limit() - 1
+                             : KScrollBar(*this, bar).RequestedPosition(request, 1, range.PageStep());
     if (bar == SB_VERT)
         mLayout.ScrollToLine(position);
     else

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "framework/window/BusyFlag.h"
+#include "framework/window/Gdi.h"
 #include "framework/window/Window.h"
 #include "objectmodel/OMData.h"
 #include "ui/hexedit/HexBytes.h"
 #include "ui/hexedit/HexCaret.h"
 #include "ui/hexedit/HexLayout.h"
 #include "ui/hexedit/HexText.h"
-#include "ui/support/BusyFlag.h"
-#include "ui/support/MemoryDC.h"
 
 class KOMUserSettings;
 
@@ -90,7 +90,7 @@ private:
     LRESULT OnCreate(const KMessage& message);
     void OnPaint();
     void OnSize();
-    void OnScroll(int bar, UINT request);
+    void OnScroll(int bar, const KMessage& request);
     void OnMouseWheel(int delta, KPoint screenPoint);
 
     void UpdateLines();
@@ -139,7 +139,6 @@ private:
     KIDelegate* mDelegate = nullptr;
 
     KFont mFont;
-    KMemoryDC mSurface;
     bool mFocused = false;
     bool mCaretShown = false;
     KBusyFlag mUpdatingScrollBars;

@@ -2,8 +2,8 @@
 
 #include "framework/window/ScrollBar.h"
 #include "framework/window/Shapes.h"
+#include "ui/support/BufferedPaint.h"
 #include "ui/support/Dpi.h"
-#include "ui/support/MemoryDC.h"
 
 namespace {
 
@@ -141,11 +141,11 @@ LRESULT KOMInspectorView::OnMessage(const KMessage& message)
     case kLayoutMessage: RecalcLayout(true); return 0;
     case WM_PAINT: OnPaint(); return 0;
     case WM_LBUTTONDOWN: OnLButtonDown(message.Point()); return 0;
-    case WM_HSCROLL: OnScroll(SB_HORZ, message.ScrollCode(), HIWORD(message.wParam)); return 0;
-    case WM_VSCROLL: OnScroll(SB_VERT, message.ScrollCode(), HIWORD(message.wParam)); return 0;
+    case WM_HSCROLL: OnScroll(SB_HORZ, message); return 0;
+    case WM_VSCROLL: OnScroll(SB_VERT, message); return 0;
     case WM_MOUSEWHEEL:
         if (message.WheelDelta() != 0)
-            OnScroll(SB_VERT, message.WheelDelta() > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+            Send(WM_VSCROLL, message.WheelDelta() > 0 ? SB_LINEUP : SB_LINEDOWN);
         return 0;
     case WM_DESTROY: OnDestroy(); break;
     }
@@ -160,17 +160,13 @@ void KOMInspectorView::OnDestroy()
 
 void KOMInspectorView::OnPaint()
 {
-    const KPaintDC dc(*this);
-    if (dc.UpdateRect().IsEmpty())
-        return;
-    KMemoryDC surface;
-    surface.Begin(dc, dc.UpdateRect());
-    surface.Fill(ClientRect(), GetSysColorBrush(COLOR_BTNFACE));
-    for (const KEntry& entry : mEntries) {
-        if (entry.shown && entry.rect != KRect())
-            PaintCaption(surface, entry);
-    }
-    surface.End(dc, dc.UpdateRect());
+    PaintBuffered(*this, [&](const KDC& dc) {
+        dc.Fill(ClientRect(), GetSysColor(COLOR_BTNFACE));
+        for (const KEntry& entry : mEntries) {
+            if (entry.shown && entry.rect != KRect())
+                PaintCaption(dc, entry);
+        }
+    });
 }
 
 void KOMInspectorView::PaintCaption(const KDC& dc, const KEntry& entry) const
@@ -194,21 +190,13 @@ void KOMInspectorView::OnLButtonDown(KPoint point)
     RecalcLayout(true);
 }
 
-void KOMInspectorView::OnScroll(int bar, UINT request, int thumbPosition)
+void KOMInspectorView::OnScroll(int bar, const KMessage& request)
 {
     KScrollOffset& axis = bar == SB_VERT ? mVertical : mHorizontal;
-    if (!axis.IsScrollable())
-        return;
-    switch (request) {
-    case SB_LINEUP: axis.ScrollTo(axis.Offset() + kScrollLine); break;
-    case SB_LINEDOWN: axis.ScrollTo(axis.Offset() - kScrollLine); break;
-    case SB_PAGEUP: axis.ScrollTo(axis.Offset() + axis.Client()); break;
-    case SB_PAGEDOWN: axis.ScrollTo(axis.Offset() - axis.Client()); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: axis.ScrollTo(-thumbPosition); break;
-    default: return;
-    }
-    RecalcLayout(false);
+    const int before = axis.Offset();
+    axis.ScrollTo(-KScrollBar(*this, bar).RequestedPosition(request, kScrollLine, axis.Client()));
+    if (axis.Offset() != before)
+        RecalcLayout(false);
 }
 
 void KOMInspectorView::MakeWindow(size_t section)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/window/BusyFlag.h"
 #include "ui/inspector/Inspector.h"
 #include "ui/inspector/ScrollOffset.h"
-#include "ui/support/BusyFlag.h"
 #include "ui/view/View.h"
 
 #include <vector>
@@ -74,7 +74,7 @@ private:
     void OnPaint();
     void PaintCaption(const KDC& dc, const KEntry& entry) const;
     void OnLButtonDown(KPoint point);
-    void OnScroll(int bar, UINT request, int thumbPosition);
+    void OnScroll(int bar, const KMessage& request);
     void MakeWindow(size_t section);
     void ShowSection(size_t section);
     std::optional<size_t> FindSection(const KIInspector* inspector) const;

@@ -2,6 +2,7 @@
 
 #include "ui/inspector/InspectorView.h"
 
+#include "framework/window/MoveBatch.h"
 #include "framework/window/ScrollBar.h"
 
 namespace {
@@ -14,27 +15,6 @@ constexpr int kMaxPasses = 4;
 constexpr int kCaptionGap = 1;
 /// A click this close to the view's bottom doesn't collapse a section.
 constexpr int kBottomMargin = 2;
-
-struct KMove {
-    HWND window;
-    /// Nothing hides the window.
-    std::optional<KRect> bounds;
-};
-
-void MoveTogether(const std::vector<KMove>& moves)
-{
-    HDWP batch = BeginDeferWindowPos(static_cast<int>(moves.size()));
-    for (const auto& [window, bounds] : moves) {
-        if (!batch || !IsWindow(window))
-            continue;
-        const KRect rect = bounds.value_or(KRect());
-        const UINT change = bounds ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE;
-        batch = DeferWindowPos(batch, window, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                               change | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    if (batch)
-        EndDeferWindowPos(batch);
-}
 
 void ShowRange(const KScrollBar& bar, const KScrollOffset& axis)
 {
@@ -135,7 +115,7 @@ void KOMInspectorView::PlaceSections(const KExtents& extents)
 {
     const int left = mHorizontal.Offset();
     const int width = mHorizontal.Content();
-    std::vector<KMove> moves;
+    KMoveBatch batch;
     int top = mVertical.Offset();
     for (size_t i = 0; i < extents.size(); ++i) {
         KEntry& entry = mEntries[i];
@@ -144,13 +124,12 @@ void KOMInspectorView::PlaceSections(const KExtents& extents)
         if (extents[i]) {
             entry.rect = KRect(left, top, width, std::min(bottom, mVertical.Client() - kBottomMargin));
             const KSize size(width, extents[i]->preferred.cy);
-            moves.push_back({entry.window, KRect(KPoint(left, top + mCaptionHeight), size)});
+            batch.Move(entry.window, KRect(KPoint(left, top + mCaptionHeight), size), SWP_SHOWWINDOW);
         } else if (!IsOpen(entry)) {
             if (entry.shown)
                 entry.rect = KRect(left, top, mHorizontal.Client(), top + mCaptionHeight);
-            moves.push_back({entry.window});
+            batch.Hide(entry.window);
         }
         top = bottom;
     }
-    MoveTogether(moves);
 }

@@ -111,12 +111,6 @@ void KOMOutlineView::LoadSettings(const KOMUserSettings& settings)
     SelectRow(settings.GetInt(ControlId(), NViewKey::kCurrentRow, 0), false, false);
 }
 
-bool KOMOutlineView::RouteCommand(const KCommand& command)
-{
-    KWindow* parent = FromHandle(Parent());
-    return (parent && parent->RouteCommand(command)) || KOMView::RouteCommand(command);
-}
-
 LRESULT KOMOutlineView::OnFocusChanged(bool focused)
 {
     mHasFocus = focused;

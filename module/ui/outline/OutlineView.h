@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/window/BusyFlag.h"
 #include "ui/cells/ColumnHeader.h"
 #include "ui/outline/DragDrop.h"
 #include "ui/outline/OutlineGeometry.h"
-#include "ui/support/BusyFlag.h"
 
 /// The tree with columns behind every list of the module. It holds no data of its own: a data source supplies the items
 /// and the values of their cells, and ReloadData fetches them anew. Rows are numbered as they are listed, from 0.
@@ -177,7 +177,7 @@ public:
     bool DragOver(KOMObject* object, KPoint point, int effect) override;
     int Drop(KOMObject* object, KPoint point, int effect) override;
 
-    bool RouteCommand(const KCommand& command) override;
+    bool RouteCommand(const KCommand& command) override { return RouteToParentFirst(command); }
 
 protected:
     LRESULT OnMessage(const KMessage& message) override;

@@ -88,12 +88,8 @@ LRESULT KOMOutlineView::OnScroll(int bar, const KMessage& message)
     EndEdit(true);
     if (IsEditing())
         return 0;
-    const KScrollBar scrollBar(*this, bar);
-    const UINT request = message.ScrollCode();
     const int page = bar == SB_VERT ? GetGeometry().PageRows() : ClientRect().Width();
-    // A thumb request that another program sends has its position in the message alone.
-    const bool inMessage = (request == SB_THUMBPOSITION || request == SB_THUMBTRACK) && scrollBar.Limit() <= MAXWORD;
-    ScrollTo(bar, inMessage ? HIWORD(message.wParam) : scrollBar.RequestedPosition(request, 1, page));
+    ScrollTo(bar, KScrollBar(*this, bar).RequestedPosition(message, 1, page));
     return 0;
 }
 

@@ -22,7 +22,7 @@ bool KOMSplitView::Create(const char* name, DWORD extraStyle, const KRect& rect,
     mStacking = stacking;
     if (!KWindow::Create({.parent = parent,
                           .rect = rect,
-                          .style = WS_CHILD | WS_VISIBLE | extraStyle,
+                          .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | extraStyle,
                           .exStyle = WS_EX_CONTROLPARENT,
                           .id = id,
                           .text = name}))
@@ -52,7 +52,7 @@ void KOMSplitView::SetPaneTitle(size_t pane, std::string title)
     if (pane >= mPanes.size())
         return;
     mPanes[pane].title = std::move(title);
-    Invalidate(CaptionRect(pane));
+    Invalidate(CaptionRect(pane), false);
 }
 
 void KOMSplitView::SetPaneExpanded(size_t pane, bool expanded)
@@ -74,7 +74,7 @@ void KOMSplitView::RecalcLayout()
         if (pane.expanded && !Survives([&] { mPanes[i].window.Move(RectOf(pane.window)); }))
             return;
     }
-    Invalidate();
+    Invalidate(false);
 }
 
 void KOMSplitView::SaveSettings(KOMUserSettings& settings)
@@ -107,12 +107,6 @@ void KOMSplitView::LoadSettings(const KOMUserSettings& settings)
         if (paneSettings && !Survives([&] { paneSettings->LoadSettings(settings); }))
             return;
     }
-}
-
-bool KOMSplitView::RouteCommand(const KCommand& command)
-{
-    KWindow* parent = FromHandle(Parent());
-    return (parent && parent->RouteCommand(command)) || KOMView::RouteCommand(command);
 }
 
 LRESULT KOMSplitView::OnMessage(const KMessage& message)

@@ -30,8 +30,7 @@ public:
     void SaveSettings(KOMUserSettings& settings) override;
     void LoadSettings(const KOMUserSettings& settings) override;
 
-    /// The parent is asked first.
-    bool RouteCommand(const KCommand& command) override;
+    bool RouteCommand(const KCommand& command) override { return RouteToParentFirst(command); }
 
 protected:
     LRESULT OnMessage(const KMessage& message) override;

@@ -3,6 +3,7 @@
 #include "ui/split/SplitView.h"
 
 #include "framework/window/Shapes.h"
+#include "ui/support/BufferedPaint.h"
 #include "ui/support/Dpi.h"
 
 namespace {
@@ -46,11 +47,13 @@ void PaintTurnedText(const KDC& dc, const std::string& text, const KRect& rect)
 
 void KOMSplitView::OnPaint()
 {
-    const KPaintDC dc(*this);
-    for (size_t i = 0; i < mPanes.size(); ++i) {
-        if (!CaptionRect(i).IsEmpty())
-            PaintCaption(dc, i);
-    }
+    PaintBuffered(*this, [&](const KDC& dc) {
+        dc.Fill(ClientRect(), GetSysColor(COLOR_BTNFACE));
+        for (size_t i = 0; i < mPanes.size(); ++i) {
+            if (!CaptionRect(i).IsEmpty())
+                PaintCaption(dc, i);
+        }
+    });
 }
 
 void KOMSplitView::PaintCaption(const KDC& dc, size_t pane) const

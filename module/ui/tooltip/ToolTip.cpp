@@ -128,9 +128,7 @@ void KToolTip::PassClickOn(const KMessage& message)
 {
     const KPoint onScreen = ToScreen(message.Point());
     Hide();
-    const KWindowHandle below = WindowFromPoint(onScreen);
-    const KPoint point = below.ToClient(onScreen);
-    below.Post(message.id, message.wParam, MAKELPARAM(point.x, point.y));
+    PostMouseMessageAt(onScreen, message.id, message.wParam);
 }
 
 void KToolTip::Paint() const

@@ -100,9 +100,7 @@ void KToolTipParent::OnPointerMoved(KPoint screenPoint)
         if (mToolTip.StaysAt(screenPoint))
             return;
         mToolTip.Hide();
-        const KWindowHandle below = WindowFromPoint(screenPoint);
-        const KPoint point = below.ToClient(screenPoint);
-        below.Post(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        PostMouseMessageAt(screenPoint, WM_MOUSEMOVE, 0);
     }
 
     const KWindow& owner = *GetHookedWindow();

@@ -17,10 +17,11 @@ protected:
 /// The keys of the view state. Saved configurations hold them, so they never change.
 namespace NViewKey {
 
-// Once for each outline view and inspector view
+// Once for each outline view, inspector view or hex editor
 constexpr uint32_t kScrollX = FourCC("posx");
 constexpr uint32_t kScrollY = FourCC("posy");
 constexpr uint32_t kCurrentRow = FourCC("row");
+constexpr uint32_t kBytesPerLine = FourCC("wdth");
 
 // For each column, by its position
 constexpr uint32_t kColumnId = FourCC("tag_");

@@ -35,6 +35,15 @@ void KOMView::ForgetClosedEditor()
         mActiveEditor = nullptr;
 }
 
+bool KOMView::RouteToParentFirst(const KCommand& command)
+{
+    KWindow* const parent = FromHandle(Parent());
+    bool handled = false;
+    if (parent && !Survives([&] { handled = parent->RouteCommand(command); }))
+        return true;
+    return handled || KWindow::RouteCommand(command);
+}
+
 LRESULT KOMView::OnMessage(const KMessage& message)
 {
     if (message.id == WM_DESTROY)

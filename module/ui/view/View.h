@@ -29,6 +29,9 @@ public:
 protected:
     LRESULT OnMessage(const KMessage& message) override;
 
+    /// A RouteCommand that asks the parent window before the view itself.
+    bool RouteToParentFirst(const KCommand& command);
+
 private:
     void ForgetClosedEditor();
 

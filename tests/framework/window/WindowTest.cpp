@@ -132,7 +132,11 @@ TEST(ScrollBar, KeepsEveryRequestInsideItsRange)
     const std::pair<UINT, int> cases[] = {{SB_LINEUP, 3}, {SB_LINEDOWN, 7},    {SB_PAGEUP, 0},   {SB_PAGEDOWN, 15},
                                           {SB_TOP, 0},    {SB_BOTTOM, 99'990}, {SB_ENDSCROLL, 5}};
     for (const auto& [request, expected] : cases)
-        EXPECT_EQ(bar.RequestedPosition(request, 2, 10), expected) << request;
+        EXPECT_EQ(bar.RequestedPosition({WM_VSCROLL, request}, 2, 10), expected) << request;
+
+    bar.SetRange(99, 10);
+    EXPECT_EQ(bar.RequestedPosition({WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 40)}, 2, 10), 40);
+    EXPECT_EQ(bar.RequestedPosition({WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 95)}, 2, 10), 90);
 }
 
 TEST(ComboBox, KeepsItsEntriesInOrder)
