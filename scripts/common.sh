@@ -4,7 +4,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 run_packages=(ccache cmake fonts-liberation fonts-wine g++-mingw-w64-x86-64-posix libboost1.81-dev libcli11-dev
-    ninja-build wine wine64 xz-utils)
+    ninja-build wine wine64 wmctrl xz-utils)
 # shellcheck disable=SC2034 # read by the scripts that source this file
 check_packages=("${run_packages[@]}" clang clang-format dnsmasq-base ethtool git googletest imagemagick iproute2
     iputils-ping libclang-rt-dev procps python3 shellcheck tshark xdotool xvfb)
@@ -52,20 +52,30 @@ configure() {
     (cd "$root" && cmake --no-warn-unused-cli --log-level=WARNING --preset "$@" >/dev/null)
 }
 
+wine_server_runs() {
+    wineserver --kill=0 2>/dev/null
+}
+
+set_up_prefix() {
+    wineboot --init || return
+    # Wine would otherwise answer the hex editor's request for Courier New with a proportional font.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f || return
+    # Debian's Wine doesn't find its own font of check marks, arrows and caption buttons.
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
+}
+
 # Creates the Wine prefix when it is missing.
 prepare_wine() {
     local stamp=$WINEPREFIX/.lumbra-prepared
     [[ -e $stamp ]] && return
     say "preparing the Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    {
-        DISPLAY='' wineboot --init
-        # Wine would otherwise answer the hex editor's request for Courier New with a proportional font.
-        DISPLAY='' wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f
-        # Debian's Wine doesn't find its own font of check marks, arrows and caption buttons.
-        ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
-        wineserver --wait
-    } >/dev/null 2>&1 || fail "could not create the Wine prefix $WINEPREFIX"
+    if wine_server_runs; then
+        # It is somebody else's, and may never end.
+        set_up_prefix
+    else
+        DISPLAY='' set_up_prefix && wineserver --wait
+    fi </dev/null >/dev/null 2>&1 || fail "could not create the Wine prefix $WINEPREFIX"
     touch "$stamp"
 }
 
@@ -73,8 +83,13 @@ prepare_wine() {
 # the prepared prefix.
 borrow_prefix() {
     if [[ ! -e $1/dosdevices ]]; then
-        mkdir -p "$1/dosdevices"
+        # A server that stays up writes the registry of a new prefix within half a minute.
+        while [[ ! -e $WINEPREFIX/user.reg ]] && wine_server_runs; do
+            sleep 1
+        done
+        mkdir -p "$1"
         cp -p "$WINEPREFIX"/*.reg "$WINEPREFIX/.update-timestamp" "$WINEPREFIX/.lumbra-prepared" "$1"
+        mkdir "$1/dosdevices"
         ln -s "$WINEPREFIX/drive_c" "$1/drive_c"
         ln -s ../drive_c "$1/dosdevices/c:"
         ln -s / "$1/dosdevices/z:"
