@@ -2,6 +2,7 @@
 
 #include "host/app/session/Console.h"
 #include "host/app/session/FrameColumns.h"
+#include "host/core/config/HostError.h"
 
 #include <algorithm>
 
@@ -15,8 +16,10 @@ public:
     KFramePrinter& operator=(const KFramePrinter&) = delete;
     ~KFramePrinter() { mNetwork.RemoveObserver(*this); }
 
-    /// True once the reader of the output has gone away, as `head` does.
-    bool IsUnread() const { return mUnread; }
+    /// True once the output has failed, or its reader has gone away, as `head` does.
+    bool HasStopped() const { return mUnread || mFailure; }
+    /// Kept for the end, so that the measurement is stopped and saved first.
+    std::exception_ptr Failure() const { return mFailure; }
 
     void OnFrame(const KFrame& frame) override
     {
@@ -33,8 +36,12 @@ public:
 
     void Flush() override
     {
-        if (!mLines.empty() && !Print(mLines))
-            mUnread = true;
+        try {
+            if (!HasStopped() && !mLines.empty())
+                mUnread = !Print(mLines);
+        } catch (const KHostError&) {
+            mFailure = std::current_exception();
+        }
         mLines.clear();
     }
 
@@ -62,6 +69,7 @@ private:
     KNetwork& mNetwork;
     std::string mLines;
     bool mUnread = false;
+    std::exception_ptr mFailure;
 };
 
 void PrintPlugIn(KHost& host)
@@ -83,11 +91,13 @@ void RunHeadless(KSession& session)
         printer.emplace(host.Network());
     }
 
-    const auto isDone = [&] { return session.IsOver() || session.HasFailed() || (printer && printer->IsUnread()); };
+    const auto isDone = [&] { return session.IsOver() || session.HasFailed() || (printer && printer->HasStopped()); };
     host.Measurement().Start();
     for (session.Poll(); !isDone(); session.Poll())
         session.Sleep(KSleeper::WakeOn::Signal);
     session.Finish();
+    if (printer && printer->Failure())
+        std::rethrow_exception(printer->Failure());
 }
 
 } // namespace NHost

@@ -1,5 +1,6 @@
 #include "host/app/session/Console.h"
 
+#include "host/core/config/HostError.h"
 #include "host/core/system/Text.h"
 
 #include <algorithm>
@@ -26,7 +27,12 @@ bool Write(DWORD stream, std::string_view text)
 
 bool Print(std::string_view text)
 {
-    return Write(STD_OUTPUT_HANDLE, text);
+    if (Write(STD_OUTPUT_HANDLE, text))
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED)
+        return false;
+    throw KHostError("standard output", "cannot write: " + SystemErrorText(error));
 }
 
 void PrintProblem(std::string_view problem)

@@ -6,7 +6,7 @@
 
 namespace NHost {
 
-/// False when nobody reads the output any more.
+/// False when nobody reads the output any more. Any other failure, such as a full disk, raises a KHostError.
 bool Print(std::string_view text);
 
 /// One line on standard error, after the program's name.

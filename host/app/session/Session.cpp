@@ -66,8 +66,7 @@ void KSession::Save(const std::string& path)
 
 void KSession::Poll()
 {
-    if (!mHost.Measurement().IsRunning())
-        return;
+    // The measurement's time goes on after an early stop, so the program still ends when its duration has passed.
     mPolledUntil = mHost.Measurement().Now();
     mHost.Measurement().Poll(EndTime());
 }
