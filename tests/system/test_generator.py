@@ -6,7 +6,7 @@ from socket import SOCK_DGRAM, SOCK_STREAM
 
 from support import configuration as c
 from support.host import PATIENCE, wait_for
-from support.network import (GENERATOR_ADDRESS, HOST_END, ON_ADAPTER, PEER_ADDRESS, PEER_END, NetworkTest, configure,
+from support.network import (GENERATOR_ADDRESS, HOST_END, ON_ADAPTER, PEER_ADDRESS, NetworkTest, configure,
                              kernel_counter)
 
 CYCLE_MS = 200
@@ -92,11 +92,7 @@ class Kernel(NetworkTest):
 
     def test_sends_from_the_address_that_it_leases(self):
         leased = "192.168.1.77"
-        dnsmasq = self.enterContext(subprocess.Popen(
-            ["timeout", str(2 * PATIENCE), "dnsmasq", "--no-daemon", "--conf-file=/dev/null", "--port=0", "--no-ping",
-             f"--interface={PEER_END}", f"--dhcp-range={leased},{leased}", f"--dhcp-leasefile={self.folder}/leases"],
-            stderr=subprocess.DEVNULL))
-        self.addCleanup(dnsmasq.terminate)
+        self.serve_dhcp(leased)
         server = self.serve(SOCK_DGRAM, 5400)
         self.start_on_adapter(generator(udp(b"leased", 5400), settings={c.METHOD: c.DHCP}))
         payload, (sender, _) = server.recvfrom(100)

@@ -4,9 +4,7 @@ import json
 
 from support import tshark
 from support.configuration import BUILDER, block, configuration, frame, record
-from support.host import ROOT, HostTest
-
-DRIVER = ROOT / "build" / "windows" / "tests" / "packetbuilder" / "driver" / "builder_driver.exe"
+from support.host import BUILDER_DRIVER, HostTest
 
 ETHERNET, IPV4, TCP, UDP, ARP, RARP, ICMPV4, DOIP, IPV6, ICMPV6, WLAN, GEO_CNH, GEO_EXT, BTP = range(2, 16)
 GEO_BH, GEO_CH, GEO_EH, WSMP, DHCP, WSMP_N, WSMP_T = 19, 20, 21, 22, 23, 25, 26
@@ -25,7 +23,7 @@ class BuilderTest(HostTest):
         capture = self.folder / "sent.pcapng"
         text = json.dumps(configuration(block(BUILDER, bus=bus, **DEFAULTS, **values)))
         words = [word for step in steps for word in (*step, "send")]
-        result = self.assertSucceeded(self.run_host(text, capture, *words, program=DRIVER))
+        result = self.assertSucceeded(self.run_host(text, capture, *words, program=BUILDER_DRIVER))
         return capture, [verdict == "valid" for verdict in result.stdout.split()]
 
     def check(self, fields, rows, valid=True, **options):

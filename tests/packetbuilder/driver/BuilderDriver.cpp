@@ -7,6 +7,7 @@
 //     add KIND                              a frame from a template, which becomes the current one
 //     set PROTOCOL FIELD TEXT
 //     payload LENGTH
+//     select INDEX                          goes on with one of the frames that were loaded
 //     switch PROTOCOL checksum|length on|off
 //     send                                  prints "valid" or "invalid", as the frame list would show it
 
@@ -50,6 +51,8 @@ public:
             const std::string step = Next();
             if (step == "add")
                 mEngine.Parse(&mBlock.CreateFrameFromTemplate(NextProtocol()));
+            else if (step == "select")
+                mEngine.Parse(Require(mBlock.GetFrames().At(std::stoul(Next())), "there is no such frame"));
             else if (step == "send")
                 Send();
             else

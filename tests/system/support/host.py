@@ -11,6 +11,7 @@ import unittest
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 BIN = ROOT / "build" / "bin"
 HOST = BIN / "lumbra-host.exe"
+BUILDER_DRIVER = ROOT / "build" / "windows" / "tests" / "packetbuilder" / "driver" / "builder_driver.exe"
 
 # Generous, because the tests must pass on a loaded machine; only a failing test waits this long.
 PATIENCE = 120
@@ -34,8 +35,8 @@ class Host(subprocess.Popen):
 
     def finish(self):
         """Waits for the end, and answers a CompletedProcess with the output that hasn't been read."""
-        stdout, stderr = self.communicate(timeout=PATIENCE)
-        return subprocess.CompletedProcess(self.args, self.returncode, stdout.decode(), (stderr or b"").decode())
+        stdout, stderr = ((output or b"").decode() for output in self.communicate(timeout=PATIENCE))
+        return subprocess.CompletedProcess(self.args, self.returncode, stdout, stderr)
 
     def interrupt(self):
         """Ctrl+C, and then as finish."""
@@ -63,10 +64,10 @@ class Session:
             stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.environment = json.loads(self._keeper.stdout.readline())
 
-    def start(self, *arguments, cwd=None, program=HOST, environment=None, stderr=subprocess.PIPE):
+    def start(self, *arguments, cwd=None, program=HOST, environment=None, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
         host = Host([*self._wrapper, "wine", program, *map(str, arguments)], cwd=cwd, bufsize=0,
                     env=self.environment | (environment or {}),
-                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=stderr,
+                    stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr,
                     preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         self._hosts.append(host)
         return host

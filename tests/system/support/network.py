@@ -80,3 +80,11 @@ class NetworkTest(HostTest):
         if kind == socket.SOCK_STREAM:
             server.listen()
         return server
+
+    def serve_dhcp(self, address):
+        """Runs a DHCP server with this one address to lease."""
+        dnsmasq = self.enterContext(subprocess.Popen(
+            ["timeout", str(2 * PATIENCE), "dnsmasq", "--no-daemon", "--conf-file=/dev/null", "--port=0", "--no-ping",
+             f"--interface={PEER_END}", f"--dhcp-range={address},{address}", f"--dhcp-leasefile={self.folder}/leases"],
+            stderr=subprocess.DEVNULL))
+        self.addCleanup(dnsmasq.terminate)
