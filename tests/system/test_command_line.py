@@ -1,5 +1,6 @@
 """The host without windows: its options, its output, and its answers to bad input."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -14,7 +15,9 @@ def frame_lines(output):
     return [line.split() for line in output.splitlines()[1:] if "ARP" not in line]
 
 
-class Options(HostTest):
+class CommandLine(HostTest):
+    # Options
+
     def test_help_names_every_option(self):
         output = self.assertSucceeded(self.run_host("--help")).stdout
         for option in ("CONFIG --headless --duration --quiet --channel --list-adapters --capture --save --edition "
@@ -47,17 +50,17 @@ class Options(HostTest):
             self.assertRegex(self.assertSucceeded(result).stdout, r"\ALumbra [\d.]+: Ethernet Packet Builder, "
                              r"Ethernet Interactive Generator, WLAN Packet Builder\n\Z")
 
+    # Measuring. In a run of 100 ms the host makes up every firing, however long the machine stalls.
 
-class Measurement(HostTest):
     def test_prints_and_captures_every_frame_up_to_the_very_end(self):
-        path = self.write(configuration(heartbeat(250, channel=2)))
-        result = self.assertSucceeded(self.run_host(path, "--duration", 1000, "--capture", "out.pcapng"))
+        path = self.write(configuration(heartbeat(25, channel=2)))
+        result = self.assertSucceeded(self.run_host(path, "--duration", 100, "--capture", "out.pcapng"))
 
         lines = frame_lines(result.stdout)
         self.assertEqual([[line[1], line[2], line[3].lower(), line[4].lower(), line[-1]] for line in lines],
                          [["eth2", "Tx", "02:00:00:00:00:01", "ff:ff:ff:ff:ff:ff", "60"]] * 4)
         for cycle, line in enumerate(lines, 1):
-            self.assertGreaterEqual(float(line[0]), cycle * 0.25)
+            self.assertGreaterEqual(float(line[0]), cycle * 25 / 1000)
         self.assertNotIn("\r", result.stdout)
         captured = tshark.fields(self.folder / "out.pcapng", "frame.interface_name", "frame.packet_flags_direction",
                                  "frame.len", where=f"eth.type == {HEARTBEAT_TYPE}")
@@ -79,6 +82,10 @@ class Measurement(HostTest):
         host.stdout.close()
         self.assertEqual(host.wait(PATIENCE), 0)
 
+    def test_output_that_cannot_be_written_is_a_failure(self):
+        with open("/dev/full", "wb") as full:
+            self.assertFailed(self.run_host(self.write({}), "--duration", 0, stdout=full), "standard output: cannot write")
+
     def test_a_second_round_of_loading_and_saving_gives_the_same_file(self):
         source = self.write(configuration({**heartbeat(20), "values": {"Name": "Prüfstand"}}, ethernet=3), "prüf 1.json")
         self.assertSucceeded(self.run_host(source.name, "--duration", 0, "--save", "größe.json"))
@@ -88,8 +95,8 @@ class Measurement(HostTest):
         self.assertEqual(self.read("again.json")["channels"], {"ethernet": 3, "wlan": 1})
         self.assertEqual(self.read("again.json")["blocks"][0]["values"]["Name"], "Prüfstand")
 
+    # Bad input
 
-class BadInput(HostTest):
     def test_a_broken_configuration_changes_no_file(self):
         cases = [
             ('{"blocks": [', "line 1, column 13"),
@@ -145,10 +152,14 @@ class BadInput(HostTest):
             result = self.run_host(source, "--duration", 100, program=program)
             self.assertEqual(len(frame_lines(self.assertSucceeded(result).stdout)), datagrams)
 
+    # ./run
 
-class RunCommand(HostTest):
-    def test_passes_its_arguments_on_from_any_folder(self):
-        self.write(configuration(heartbeat(50)), "größe 1.json")
-        result = subprocess.run([ROOT / "run", "größe 1.json", "--duration", "100"], cwd=self.folder, text=True,
-                                env={**os.environ, "DISPLAY": "", "LC_ALL": "C"}, capture_output=True, timeout=600)
+    def test_run_takes_linux_paths_in_any_folder(self):
+        (self.folder / "real" / "inner").mkdir(parents=True)
+        link = self.folder / "link"
+        link.symlink_to("real/inner")
+        result = subprocess.run([ROOT / "run", "/dev/stdin", "--duration", "100", "--save", "../größe 1.json"],
+                                input=json.dumps(configuration(heartbeat(50))), text=True, capture_output=True,
+                                cwd=link, env={**os.environ, "PWD": str(link), "DISPLAY": "", "LC_ALL": "C"}, timeout=600)
         self.assertEqual(len(frame_lines(self.assertSucceeded(result).stdout)), 2)
+        self.assertEqual(len(self.read("real/größe 1.json")["blocks"]), 1)

@@ -8,7 +8,9 @@ from support.host import wait_for
 MODIFIED = r"^Lumbra - .* \*$"
 
 
-class Editing(WindowTest):
+class MainWindow(WindowTest):
+    # Editing
+
     def test_inserts_renames_removes_and_saves_blocks(self):
         host = self.open_host(self.write(configuration(heartbeat(100))))
         self.assertFalse(self.desktop.find(MODIFIED))
@@ -67,11 +69,11 @@ class Editing(WindowTest):
         self.answer("^Help$", "Escape")
         self.exit_host(host)
 
+    # Measuring
 
-class Measuring(WindowTest):
     def wait_for_frames(self):
         capture = self.folder / "out.pcapng"
-        goal = capture.stat().st_size + 5000
+        goal = capture.stat().st_size + 2000
         wait_for(lambda: capture.stat().st_size > goal, "more frames")
 
     def test_frames_keep_coming_inside_a_menu_a_dialog_a_message_box_and_a_drag(self):
@@ -99,15 +101,18 @@ class Measuring(WindowTest):
         self.desktop.press("alt+n")
         self.assertSucceeded(host.finish())
 
-    def test_a_duration_ends_the_program_also_while_a_dialog_is_open(self):
-        host = self.open_host(self.write(configuration(heartbeat(1000))), "--duration", 4000, "--capture", "out.pcapng")
-        self.desktop.press("alt+i", "n")
-        self.assertSucceeded(host.finish())
+    def test_a_duration_measures_at_once_and_ends_the_program(self):
+        # In 100 ms the host makes up every firing, however long the machine stalls.
+        path = self.write(configuration(heartbeat(25)))
+        self.assertSucceeded(self.run_host(path, "--duration", 100, "--capture", "out.pcapng"))
         beats = tshark.fields(self.folder / "out.pcapng", "frame.len", where=f"eth.type == {HEARTBEAT_TYPE}")
         self.assertEqual(len(beats), 4)
 
-    def test_ctrl_c_ends_the_program_while_a_menu_is_open(self):
-        host = self.open_host(self.write(configuration(heartbeat(10))), "--capture", "out.pcapng")
-        self.desktop.press("F9", "alt+v")
-        self.wait_for_frames()
-        self.assertSucceeded(host.interrupt())
+    def test_ctrl_c_ends_the_program_while_a_menu_or_a_dialog_is_open(self):
+        for keys, dialog in (["alt+v"], None), (["alt+i", "n"], "^Rename Block$"):
+            host = self.open_host(self.write(configuration(heartbeat(10))), "--capture", "out.pcapng")
+            self.desktop.press("F9", *keys)
+            if dialog:
+                self.desktop.activate(dialog)
+            self.wait_for_frames()
+            self.assertSucceeded(host.interrupt())

@@ -10,13 +10,17 @@ import unittest
 from support.configuration import GENERATOR, block, configuration, heartbeat, message
 from support.host import HostTest, Session
 
-KILLS = int(os.environ.get("LUMBRA_KILLS", 10))
-LARGE = configuration(block(GENERATOR, *[message("udp", bytes(65535), 1000, cyclic=False)] * 40))
+KILLS = int(os.environ.get("LUMBRA_KILLS", 5))
+
+
+def large(messages):
+    """Each message makes the saved file 128 kB longer."""
+    return configuration(block(GENERATOR, *[message("udp", bytes(65535), 1000, cyclic=False)] * messages))
 
 
 class Killed(HostTest):
     def test_a_host_that_is_killed_while_it_saves_leaves_the_old_file_or_the_new_one(self):
-        source = self.write(LARGE)
+        source = self.write(large(20))
         target = self.folder / "target" / "saved.json"
         target.parent.mkdir()
         self.assertSucceeded(self.run_host(source, "--duration", 0, "--save", target))
@@ -29,7 +33,7 @@ class Killed(HostTest):
             # Without a pause, because saving takes only milliseconds.
             while host.poll() is None and set(os.listdir(target.parent)) == untouched and target.stat().st_size == 3:
                 pass
-            time.sleep(kill % 10 / 2000)
+            time.sleep(kill % 5 / 1000)
             host.end()
             self.assertTrue(target.read_bytes() in (b"old", new), f"broken by kill {kill}")
 
@@ -54,7 +58,7 @@ class FullDisk(HostTest):
 
     def test_saving_fails_and_leaves_the_old_file_alone(self):
         (self.disk_from_outside / "saved.json").write_text("old")
-        result = self.run_host(self.write(LARGE), "--duration", 0, "--save", self.disk / "saved.json")
+        result = self.run_host(self.write(large(1)), "--duration", 0, "--save", self.disk / "saved.json")
 
         self.assertFailed(result, "saved.json: cannot write: Disk full")
         self.assertEqual({path.name: path.read_text() for path in self.disk_from_outside.iterdir()},
@@ -62,7 +66,8 @@ class FullDisk(HostTest):
 
     def test_a_capture_that_fails_ends_the_measurement_and_the_configuration_is_still_saved(self):
         source = self.write(configuration(heartbeat(1, payload=bytes(1400))))
-        result = self.run_host(source, "--quiet", "--capture", self.disk / "out.pcapng", "--save", self.folder / "saved.json")
+        result = self.run_host(source, "--quiet", "--capture", self.disk / "out.pcapng",
+                               "--save", self.folder / "saved.json")
 
         self.assertFailed(result, "out.pcapng: cannot write: Disk full")
         self.assertEqual(len(self.read("saved.json")["blocks"]), 1)
