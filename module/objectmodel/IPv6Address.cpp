@@ -1,3 +1,6 @@
+// Boost.Asio's address type is left out on purpose. Including it starts Winsock while the module is being loaded, where
+// that isn't allowed, and its texts come from Winsock, which knows none of these formats and accepts ports and scopes.
+
 #include "objectmodel/IPv6Address.h"
 
 #include "objectmodel/Words.h"

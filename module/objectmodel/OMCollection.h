@@ -16,8 +16,11 @@ public:
 /// Holds a reference to each of its model objects.
 class KOMCollection : public KOMObject {
 public:
-    virtual KRef<KOMObjectEnumerator> GetEnumerator() const = 0;
+    KRef<KOMObjectEnumerator> GetEnumerator() const { return NewEnumerator(); }
     virtual size_t Count() const = 0;
     bool IsEmpty() const { return Count() == 0; }
     virtual void RemoveAll() = 0;
+
+private:
+    virtual KRef<KOMObjectEnumerator> NewEnumerator() const = 0;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-class KOMMutableObjectMap::KEnumerator : public KOMObjectEnumerator {
+class KOMMutableObjectMap::KOMMutableObjectMapEtor : public KOMObjectEnumerator {
 public:
-    explicit KEnumerator(const Entries& entries) : mEntries(entries), mPosition(entries.begin()) {}
+    explicit KOMMutableObjectMapEtor(const Entries& entries) : mEntries(entries), mPosition(entries.begin()) {}
 
     KOMObject* NextObject() override
     {
@@ -22,9 +22,9 @@ private:
     Entries::const_iterator mPosition;
 };
 
-KRef<KOMObjectEnumerator> KOMMutableObjectMap::GetEnumerator() const
+KRef<KOMObjectEnumerator> KOMMutableObjectMap::NewEnumerator() const
 {
-    return MakeRef<KEnumerator>(mEntries);
+    return MakeRef<KOMMutableObjectMapEtor>(mEntries);
 }
 
 void KOMMutableObjectMap::RemoveAll()

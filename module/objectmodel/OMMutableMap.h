@@ -8,7 +8,6 @@
 class KOMMutableObjectMap : public KOMCollection {
 public:
     const char* GetClassName() const override { return "KOMMutableObjectMap"; }
-    KRef<KOMObjectEnumerator> GetEnumerator() const override;
     size_t Count() const override { return mEntries.size(); }
     void RemoveAll() override;
 
@@ -21,9 +20,10 @@ public:
     bool Remove(const KOMObject* object);
 
 private:
-    class KEnumerator;
+    class KOMMutableObjectMapEtor;
     using Entries = std::map<uint32_t, KRef<KOMObject>>;
 
+    KRef<KOMObjectEnumerator> NewEnumerator() const override;
     Entries::const_iterator FindEntry(const KOMObject* object) const;
 
     Entries mEntries;

@@ -27,7 +27,7 @@ void KOMObjectArray::WriteTo(KOMWriter& writer) const
         writer.WriteObject(*element);
 }
 
-KRef<KOMObjectEnumerator> KOMObjectArray::GetEnumerator() const
+KRef<KOMObjectEnumerator> KOMObjectArray::NewEnumerator() const
 {
     return MakeRef<KOMObjectArrayEtor>(*this);
 }

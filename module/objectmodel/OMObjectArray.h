@@ -28,7 +28,6 @@ public:
 
     const char* GetClassName() const override { return "OMObjectArray"; }
     void WriteTo(KOMWriter& writer) const override;
-    KRef<KOMObjectEnumerator> GetEnumerator() const override;
     size_t Count() const override { return mElements.size(); }
     void RemoveAll() override;
 
@@ -45,4 +44,7 @@ public:
 
 protected:
     std::vector<KRef<KOMObject>> mElements;
+
+private:
+    KRef<KOMObjectEnumerator> NewEnumerator() const override;
 };
