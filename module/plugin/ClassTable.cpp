@@ -37,12 +37,12 @@ constexpr KClass Class()
 
 constexpr KClass kClasses[] = {
     Class<KPlugIn, KSingletonClassObject>(),
+    Class<KPacketBuilder>(),
+    Class<KPersistentFrameWrapper>(),
     Class<NEthernetIG::KEIGPersistentProperty>(),
     Class<NEthernetIG::KEIGPersistentMessage>(),
     Class<NEthernetIG::KEIGPersistentData>(),
     Class<KSettingEntry>(),
-    Class<KPacketBuilder>(),
-    Class<KPersistentFrameWrapper>(),
     Class<NEthernetIG::KEthernetIG>(),
     Class<NEthernetIG::KTimer>(),
 };

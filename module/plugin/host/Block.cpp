@@ -31,8 +31,9 @@ HRESULT KBlock::Init(IUnknown* site)
 HRESULT KBlock::Exit()
 {
     return Boundary([&] {
-        if (mViewSite)
-            mViewSite->RemoveView(this);
+        // Held here, because the site may answer by destroying the view, which lets go of the site.
+        if (const auto viewSite = mViewSite)
+            viewSite->RemoveView(this);
         mSettingEvents.Unadvise();
         if (const auto service = GetRTClientService())
             service->RemoveClient(this);
