@@ -25,7 +25,7 @@ struct IView : IUnknown {
     static constexpr GUID kId = MakeGuid("6C1B0E52-7D43-4F0A-9B6E-2F5A8C41D341");
 
     virtual HRESULT GetHWND(HWND* window) = 0;
-    /// Answers S_FALSE when the site has no parent window. The host sizes the window from then on.
+    /// Answers S_FALSE when the site can't name a parent window. The host sizes the window from then on.
     virtual HRESULT Create(IViewSite* site) = 0;
     virtual HRESULT Destroy() = 0;
 };

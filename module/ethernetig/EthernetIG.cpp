@@ -76,6 +76,12 @@ HRESULT KEthernetIG::GetBusType(BusType* bus)
     return Answer(bus, BusType::Ethernet, E_INVALIDARG);
 }
 
+HRESULT KEthernetIG::Create(IViewSite* site)
+{
+    const HRESULT result = KBlock::Create(site);
+    return SUCCEEDED(result) && !GetViewWindow() ? S_FALSE : result;
+}
+
 HWND KEthernetIG::GetViewWindow() const
 {
     return mView->Handle();

@@ -31,6 +31,9 @@ public:
     HRESULT Disconnect() override { return S_OK; }
     HRESULT GetBusType(BusType* bus) override;
 
+    // IView
+    HRESULT Create(IViewSite* site) override;
+
     // IEthernetPacketEvents
     HRESULT OnEthernetPacket(IEthernetPacket* packet, BOOL* handled) override;
 

@@ -47,7 +47,6 @@ void KIpStack::Start(IUnknown* hostObject, uint32_t channel, const Configuration
     if (!mStack)
         return;
     mStack->CreateInterface(this, static_cast<uint16_t>(channel), &mInterface);
-    mTickTimer = MakeCom<KTimer>();
     mTickTimer->Start(hostObject, *this);
     mTickTimer->SetPeriod(kTickMilliseconds, KTimer::Mode::Periodic);
     if (!mInterface)
@@ -62,7 +61,7 @@ void KIpStack::Start(IUnknown* hostObject, uint32_t channel, const Configuration
 void KIpStack::Stop()
 {
     mRunning = false;
-    mTickTimer.Reset();
+    mTickTimer->Stop();
     mSender.Reset();
     mHostObject.Reset();
     if (!mStack)

@@ -67,7 +67,7 @@ private:
     uint32_t mChannel = 0;
     bool mRunning = false;
     std::vector<std::unique_ptr<KSocket>> mSockets;
-    KComPtr<KTimer> mTickTimer;
+    const KComPtr<KTimer> mTickTimer = MakeCom<KTimer>();
 };
 
 } // namespace NEthernetIG

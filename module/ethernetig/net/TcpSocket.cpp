@@ -21,7 +21,7 @@ void KTcpSocket::Close(IStack& stack)
 {
     ReleaseStackSocket(stack);
     mState = SocketState::MeasurementStopped;
-    mQueue = {};
+    mQueue.clear();
     mIdleTimer->Stop();
 }
 

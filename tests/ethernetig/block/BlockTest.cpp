@@ -28,6 +28,24 @@ private:
     uint32_t mLength;
 };
 
+/// A block site with some connected nodes, and a view site that has no window to offer.
+class KBareSite : public KComObject<IBlockSite, IViewSite> {
+public:
+    explicit KBareSite(uint32_t nodes) : mNodes(nodes) {}
+
+    HRESULT GetName(BSTR*) override { return E_NOTIMPL; }
+    HRESULT SetName(BSTR) override { return S_OK; }
+    HRESULT GetConnectedNode(uint32_t index, IUnknown** node) override
+    {
+        return index < mNodes ? HandOut(Unknown(), node) : E_INVALIDARG;
+    }
+    HRESULT GetParentWindow(HWND* parent) override { return Answer(parent, nullptr); }
+    HRESULT RemoveView(IView* view) override { return view->Destroy(); }
+
+private:
+    uint32_t mNodes;
+};
+
 bool IsStackLoaded()
 {
     return GetModuleHandleA(NINET::kLibraryName) != nullptr;
@@ -96,6 +114,19 @@ TEST_F(Generator, UsesOnlyItsOwnChannel)
         EXPECT_EQ(Block().OnEthernetPacket(packet.Get(), &handled), S_OK);
         EXPECT_EQ(std::pair(handled, packet->copied), std::pair(expected.handled, expected.copied));
     }
+}
+
+TEST_F(Generator, TellsTheHostWhenASiteWontDo)
+{
+    const auto block = MakeCom<KEthernetIG>();
+    EXPECT_EQ(block->Init(nullptr), E_FAIL);
+    for (const auto& [nodes, expected] : {std::pair(0u, S_OK), std::pair(1u, S_OK), std::pair(2u, E_FAIL)}) {
+        EXPECT_EQ(block->Init(MakeCom<KBareSite>(nodes)->Unknown()), S_OK);
+        EXPECT_EQ(block->Activate(), expected) << nodes;
+    }
+    EXPECT_EQ(block->Create(nullptr), S_FALSE);
+    EXPECT_EQ(block->Create(MakeCom<KBareSite>(0).Get()), S_FALSE);
+    EXPECT_EQ(block->Exit(), S_OK);
 }
 
 TEST_F(Generator, HoldsTheLibraryUntilTheLastBlockStops)
