@@ -61,9 +61,9 @@ KEIGEnumProperty::KEIGEnumProperty() : KEIGProperty(PropertyId::Method, MakeMeth
 std::vector<KStringBuffer> KEIGEnumProperty::GetChoices() const
 {
     const auto& method = static_cast<const KOMEnum&>(GetValue());
-    std::vector<KStringBuffer> choices;
+    std::vector<KStringBuffer> choices(method.GetItemCount());
     for (int index = 0; index < method.GetItemCount(); ++index)
-        choices.push_back(method.GetItemText(index));
+        choices[index] = method.GetItemText(index);
     return choices;
 }
 

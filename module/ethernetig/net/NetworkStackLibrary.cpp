@@ -10,7 +10,7 @@ KNetworkStackLibrary& KNetworkStackLibrary::Instance()
     static union Holder {
         KNetworkStackLibrary library;
         Holder() : library() {}
-        ~Holder() {}
+        ~Holder() {} // NOLINT(modernize-use-equals-default): that would delete it
     } holder;
     return holder.library;
 }
