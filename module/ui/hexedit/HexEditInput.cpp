@@ -199,12 +199,14 @@ bool KHexEditCtrl::Type(uint8_t value, bool isDigit)
 
 bool KHexEditCtrl::AppendAtCaret()
 {
+    const KHexPosition end = *mCaret.Position();
     bool allowed = true;
     if (mDelegate && !Survives([&] { allowed = mDelegate->CanAppend(*this, GetDataSize() + 1); }))
         return false;
     if (!allowed) {
-        // The delegate may have told the user why, in a window that took the focus.
-        Focus();
+        // The delegate may have told the user why, in a window that took the focus and with it the caret.
+        if (Survives([&] { Focus(); }))
+            mCaret.MoveTo(end, false);
         return false;
     }
     if (mCaret.Index() == GetDataSize())

@@ -127,6 +127,22 @@ TEST_F(HexEdit, TypingOverwritesThenAppendsAndEnterCommits)
     EXPECT_EQ(mLog, "key caret ");
 }
 
+TEST_F(HexEdit, ARefusedByteLeavesTheCaretAtTheEndThoughTheFocusWasAway)
+{
+    Load({0x41, 0x42});
+    ClickCell(kTextCell + 2, 0);
+    mMaxLength = 2;
+    mOnCallback = [&] {
+        if (mLog.ends_with("append3 "))
+            Leave();
+    };
+    Type("xy");
+    EXPECT_TRUE(mEdit->HasFocus());
+    EXPECT_EQ(mEdit->GetCaretIndex(), 2u);
+    EXPECT_EQ(mEdit->GetActiveColumn(), HexColumn::Text);
+    EXPECT_EQ(Committed(), (KBytes{0x41, 0x42}));
+}
+
 TEST_F(HexEdit, LosingTheFocusCommitsEvenAnUnchangedValue)
 {
     Load({0x41});
