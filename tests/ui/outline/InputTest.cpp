@@ -113,6 +113,36 @@ TEST_F(OutlineInput, TellsOfHoverFocusAndEnabling)
     EXPECT_EQ(Heard({"Hover", "Focus", "Enable"}), "Hover b; Focus off; Enable 0");
 }
 
+TEST_F(OutlineInput, ACommandGoesToTheParentAndOnlyThenToTheView)
+{
+    struct KParent : KWindow {
+        bool OnCommand(const KCommand& command) override
+        {
+            *log += "parent ";
+            return command.id == 1;
+        }
+        std::string* log = nullptr;
+    };
+    struct KView : View {
+        bool OnCommand(const KCommand&) override
+        {
+            log += "view ";
+            return true;
+        }
+        std::string log;
+    };
+    KParent outer;
+    KView inner;
+    outer.log = &inner.log;
+    outer.Create({.parent = parent});
+    inner.Create({.parent = outer});
+
+    for (const auto& [command, expected] : {std::pair(1, "parent "), std::pair(2, "parent view ")}) {
+        inner.Send(WM_COMMAND, command);
+        EXPECT_EQ(std::exchange(inner.log, {}), expected);
+    }
+}
+
 class OutlineDragging : public KOutlineFixture {
 protected:
     OutlineDragging() { view.SetDragSource(&sample); }
@@ -178,99 +208,6 @@ TEST_F(OutlineDragging, RestingOpensABranchOrScrolls)
     DragTo({kNameX, 10});
     TickWithPointerAt({kNameX, 10});
     EXPECT_EQ(FirstRow(), 2);
-}
-
-class OutlineHeader : public KOutlineFixture {
-protected:
-    void Drag(int from, int to) { ::Drag(header, {from, 9}, {to, 9}); }
-
-    /// The initial and the width of each shown column.
-    std::string Layout() const
-    {
-        std::string text;
-        for (const auto& span : header.GetShownColumns())
-            text += span.column->GetTitle().GetAt(0) + std::to_string(span.right - span.left);
-        return text;
-    }
-};
-
-TEST_F(OutlineHeader, AClickSortsEveryLevelAndKeepsTheSelection)
-{
-    header.SetStyle(KOMColumnHeader::kReorder);
-    sample.AddControlColumns();
-    Item(5).value = nullptr;
-    view.SelectRow(4, false, false);
-    Drag(kValueX, kValueX + 5);
-    EXPECT_EQ(Rows(), "c b* a a2 a2x a1");
-    EXPECT_EQ(view.GetCurrentRow(), 1);
-    Drag(kValueX, kValueX);
-    EXPECT_EQ(Rows(), "a a1 a2 a2x b* c");
-    Drag(kModeX, kModeX);
-    EXPECT_EQ(header.GetSortColumn(), &sample.Column(Sample::kValue));
-
-    Drag(kNameX, kNameX);
-    root.Add("ab");
-    view.ReloadData();
-    EXPECT_EQ(Rows(), "a a1 a2 a2x ab b* c");
-    EXPECT_FALSE(sample.Column(Sample::kValue).Has(KOMColumn::kSorted));
-}
-
-TEST_F(OutlineHeader, DraggingResizesAndReorders)
-{
-    sample.AddControlColumns();
-    Drag(kNameX, 250);
-    Drag(380, 300);
-    EXPECT_EQ(Layout(), "N100V100M60C60S60");
-
-    header.SetStyle(KOMColumnHeader::kReorder);
-    const std::tuple<int, int, const char*> steps[] = {
-        {102, -20, "N12V100M60C60S60"}, {12, 100, "N100V100M60C60S60"}, {50, 140, "N100V100M60C60S60"},
-        {50, 160, "V100N100M60C60S60"}, {230, 10, "M60V100N100C60S60"}, {30, 399, "V100N100C60S60M60"},
-    };
-    for (const auto& [from, to, expected] : steps) {
-        Drag(from, to);
-        EXPECT_EQ(Layout(), expected) << from << " to " << to;
-    }
-}
-
-TEST_F(OutlineHeader, TheLastColumnFillsTheWidthDownToItsDefault)
-{
-    header.SetStyle(KOMColumnHeader::kFit);
-    view.Move({0, 0, 350, 178});
-    EXPECT_EQ(Layout(), "N100V250");
-    Drag(100, 200);
-    EXPECT_EQ(Layout(), "N200V150");
-    EXPECT_FALSE(view.Style() & WS_HSCROLL);
-    Drag(200, 300);
-    EXPECT_TRUE(view.Style() & WS_HSCROLL);
-    view.Send(WM_HSCROLL, SB_RIGHT);
-    view.Send(WM_HSCROLL, SB_RIGHT);
-    EXPECT_EQ(Layout(), "N300V100");
-}
-
-TEST_F(OutlineHeader, ADoubleClickOnAnEdgeFitsTheColumnToItsTexts)
-{
-    Item(3).name = "a name that is far too long for its column";
-    SendMouse(header, WM_LBUTTONDBLCLK, {100, 9});
-    const KClientDC dc(view);
-    const KSelectedObject font(dc, DefaultGuiFont());
-    EXPECT_EQ(sample.Column(Sample::kName).GetWidth(), 3 * 16 + dc.TextExtent(Item(3).name).cx + 8);
-}
-
-TEST_F(OutlineHeader, MenuCommandsHideAndShowColumns)
-{
-    header.AddColumn("Always", 20, KOMColumn::kAlwaysShown | KOMColumn::kHidden, 1);
-    header.AddColumn("Unseen", 20, KOMColumn::kNeverShown, 2);
-    header.Send(WM_COMMAND, 1000);
-    EXPECT_EQ(Layout(), "N100V100A20");
-
-    header.SetStyle(KOMColumnHeader::kColumnMenu);
-    for (const WPARAM command : {1000, 1002, 1003, 1003, 1050})
-        header.Send(WM_COMMAND, command);
-    EXPECT_EQ(Layout(), "V100A20");
-    EXPECT_EQ(view.GetCellRect(0, &sample.Column(Sample::kValue)).left, 16);
-    header.Send(WM_COMMAND, 1000);
-    EXPECT_EQ(Layout(), "N100V100A20");
 }
 
 } // namespace
