@@ -3,26 +3,31 @@
 
 set(LUMBRA_SESSION "${PROJECT_SOURCE_DIR}/scripts/wine-session")
 
-# The command line that runs a program of this build.
+# The command line that runs a program of this build. Further arguments are options for a session with a display.
 function(lumbra_launcher result name display)
     if(NOT WIN32)
         set(${result} $<TARGET_FILE:${name}> PARENT_SCOPE)
     elseif(display)
-        set(${result} "${LUMBRA_SESSION}" --display wine $<TARGET_FILE:${name}> PARENT_SCOPE)
+        set(${result} "${LUMBRA_SESSION}" --display ${ARGN} wine $<TARGET_FILE:${name}> PARENT_SCOPE)
     else()
         set(${result} "${LUMBRA_SESSION}" wine $<TARGET_FILE:${name}> PARENT_SCOPE)
     endif()
 endfunction()
 
-# lumbra_test(name [DISPLAY] ...): the current folder as one GoogleTest program, which runs in the project's root.
-# It takes the arguments of lumbra_library.
+# lumbra_test(name [DISPLAY [CLASSIC]] ...): the current folder as one GoogleTest program, which runs in the project's
+# root. It takes the arguments of lumbra_library. CLASSIC turns the visual styles off, whose scroll bars Wine is slow
+# to draw.
 function(lumbra_test name)
-    lumbra_read_arguments("DISPLAY" "")
+    lumbra_read_arguments("DISPLAY;CLASSIC" "")
     add_executable(${name} ${sources})
     lumbra_publish_headers(${name} PRIVATE)
     target_compile_options(${name} PRIVATE ${LUMBRA_WARNINGS} -O0)
     target_link_libraries(${name} PRIVATE ${arg_USES} gtest_main)
-    lumbra_launcher(command ${name} ${arg_DISPLAY})
+    set(look)
+    if(arg_CLASSIC)
+        set(look --classic)
+    endif()
+    lumbra_launcher(command ${name} ${arg_DISPLAY} ${look})
     cmake_path(GET PROJECT_BINARY_DIR FILENAME build)
     add_test(NAME ${build}.${name} COMMAND ${command} --gtest_brief=1 WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
     set_tests_properties(${build}.${name} PROPERTIES TIMEOUT 600)

@@ -152,11 +152,21 @@ TEST_F(HexEdit, SurvivesWhateverItsOwnerDoesInACallback)
         [&] { Load({}); },         [&] { Load(Counting(1)); }, [&] { Leave(); }, [&] { mEdit->SetBytesPerLine(1); },
         [&] { mEdit->Destroy(); }, [&] { mEdit.reset(); },
     };
+    // Sent straight to the control: the way through the message queue would cost many times as much.
+    const auto key = [&](int code) { mEdit->Send(WM_KEYDOWN, code); };
+    const auto type = [&](char character) { mEdit->Send(WM_CHAR, character); };
+    const auto shortcut = [&](int code) {
+        const KHeldKey control(VK_CONTROL);
+        key(code);
+    };
+    const auto click = [&](KPoint point) { mEdit->Send(WM_LBUTTONDOWN, 0, MAKELPARAM(point.x, point.y)); };
     const std::function<void()> steps[] = {
-        [&] { Press(VK_END, VK_CONTROL); }, [&] { Type("1"); },        [&] { Type("2"); },
-        [&] { Press('V', VK_CONTROL); },    [&] { Press(VK_BACK); },   [&] { Press(VK_RETURN); },
-        [&] { Press('A', VK_CONTROL); },    [&] { Type("3"); },        [&] { Leave(); },
-        [&] { ClickCell(kHexCell, 1); },    [&] { Press(VK_ESCAPE); },
+        [&] { shortcut(VK_END); }, [&] { type('1'); },
+        [&] { type('2'); },        [&] { shortcut('V'); },
+        [&] { key(VK_BACK); },     [&] { key(VK_RETURN); },
+        [&] { shortcut('A'); },    [&] { type('3'); },
+        [&] { Leave(); },          [&] { click(Cell(kHexCell, 1)); },
+        [&] { key(VK_ESCAPE); },
     };
     PutOnClipboard(CF_TEXT, "AA BB ");
 
@@ -172,6 +182,9 @@ TEST_F(HexEdit, SurvivesWhateverItsOwnerDoesInACallback)
             for (const auto& step : steps) {
                 if (mEdit && mEdit->Exists())
                     step();
+                // Up to the deed, every turn would paint the same.
+                if (mEdit && calls > turn)
+                    mEdit->Update();
             }
             mOnCallback = nullptr;
             if (mEdit && mEdit->Exists()) {

@@ -250,6 +250,9 @@ TEST_F(InspectorView, SurvivesWhateverAnInspectorDoesInACallback)
         [&] { ClickAt(40); },
     };
 
+    // Nothing is painted here but the scroll bars, which would take most of the time.
+    mFrame.Show(false);
+
     // Each deed is done once in each callback that the steps lead to.
     for (const auto& deed : deeds) {
         int turn = 0;
