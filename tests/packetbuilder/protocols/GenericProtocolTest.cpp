@@ -188,7 +188,8 @@ TEST_F(GenericProtocol, APsidTakesTheBytesThatItsValueNeeds)
         Load(DefaultPacket(id));
         engine.SetPayload(Bytes(50, 'x'));
         const std::pair<uint32_t, const char*> steps[] = {
-            {0xEFFFFFFF, "efffffff"}, {0xC00001, "c00001"}, {0x8003, "8003"}, {128, "8000"}, {127, "7f"}};
+            {0xEFFFFFFF, "efffffff"}, {0xC00001, "c00001"}, {0x8003, "8003"}, {0x4080, "c00000"},
+            {0x204080, "e0000000"},   {128, "8000"},        {127, "7f"}};
         for (const auto& [psid, wire] : steps) {
             EXPECT_TRUE(Write(id, field, psid));
             const KEntryDescData* shown = Field(id, field);
@@ -229,7 +230,7 @@ TEST_F(GenericProtocol, TheCollectorKeepsAFieldsFirstEntryAndFormatsWarnings)
     KHostPacket packet(GetPacketLibrary(), NToken::kEthernet);
     packet.SetBytes(UdpFrame());
     KTokenEntry root;
-    KTokenCollector collector(root, packet, NToken::kEthernet, *GetProtocolConstants());
+    KTokenCollector collector(&root, packet, NToken::kEthernet, *GetProtocolConstants());
     EXPECT_EQ(collector.VisitToken(NToken::kEthernetType), Result::Failure);
     collector.VisitToken(NToken::kEthernet);
     EXPECT_EQ(collector.VisitToken(NToken::kEthernetHeader), Result::Failure);

@@ -48,7 +48,7 @@ void KGenericProtocolManager::GrowFrameToHeaderEnd()
 
 bool KGenericProtocolManager::Validate()
 {
-    return CopyFrameToHeldPacket() && InspectPacket();
+    return CopyFrameToHeldPacket() && InspectPacket(nullptr);
 }
 
 ProtocolId KGenericProtocolManager::GetNextProtocolId()

@@ -94,8 +94,8 @@ private:
     template <class Write>
     bool EditField(NIPB::Token token, Write write);
 
-    /// Answers whether the layer is valid.
-    bool InspectPacket();
+    /// Answers whether the layer is valid, and lists its fields under the root, if there is one.
+    bool InspectPacket(KTokenEntry* root);
     void ClearTokens() { mTokens.reset(); }
     const KTokenEntry& GetTokens();
     KRef<KEntryDescData> MakeDescriptorFor(const KTokenEntry& entry) const;

@@ -33,9 +33,8 @@ bool HasSameForm(const KEntryDescData* descriptor, const KTokenEntry& entry)
 
 } // namespace
 
-bool KGenericProtocolManager::InspectPacket()
+bool KGenericProtocolManager::InspectPacket(KTokenEntry* root)
 {
-    KTokenEntry& root = mTokens.emplace();
     const NIPB::LayerList* list = mHeld.Parse();
     const auto layers = FindLayers(list);
     NIPB::IProtocolConstants* constants = layers.empty() ? nullptr : GetContext().GetProtocolConstants();
@@ -50,7 +49,7 @@ bool KGenericProtocolManager::InspectPacket()
 const KTokenEntry& KGenericProtocolManager::GetTokens()
 {
     if (!mTokens)
-        InspectPacket();
+        InspectPacket(&mTokens.emplace());
     return *mTokens;
 }
 

@@ -28,9 +28,9 @@ const char* NumberFormat(uint32_t byteCount, uint32_t base)
 
 } // namespace
 
-KTokenCollector::KTokenCollector(KTokenEntry& root, const KHostPacket& packet, NIPB::Token protocol,
+KTokenCollector::KTokenCollector(KTokenEntry* root, const KHostPacket& packet, NIPB::Token protocol,
                                  NIPB::IProtocolConstants& constants)
-    : mRoot(root), mPacket(packet), mProtocol(protocol), mConstants(constants), mOpen{&root}
+    : mRoot(root), mPacket(packet), mProtocol(protocol), mConstants(constants), mOpen{root}
 {
 }
 
@@ -40,8 +40,9 @@ Result KTokenCollector::VisitToken(NIPB::Token token)
         return Result::NullArgument;
     mCurrent = nullptr;
     if (token == mProtocol) {
-        mRoot.ClearChildren();
-        mOpen = {&mRoot};
+        if (mRoot)
+            mRoot->ClearChildren();
+        mOpen = {mRoot};
         mInsideLayer = true;
         return Result::Ok;
     }
@@ -51,15 +52,14 @@ Result KTokenCollector::VisitToken(NIPB::Token token)
         return Result::Failure;
     if (definition->GetKind() == FieldKind::Header || definition->GetKind() == FieldKind::Data)
         return Result::Failure;
-    const auto field = mPacket.GetField(mProtocol, token);
-    if (!field)
-        return Result::Failure;
 
-    // A field that comes again keeps its first entry, but is left like any other.
-    if (mRoot.FindTokenEntry(token))
+    // A field that comes again keeps its first entry. One that gets no entry is still left like any other.
+    if (!mRoot || mRoot->FindTokenEntry(token))
         mOpen.push_back(mOpen.back());
-    else
+    else if (const auto field = mPacket.GetField(mProtocol, token))
         OpenEntry(*field, *definition);
+    else
+        return Result::Failure;
     return Result::Ok;
 }
 
@@ -107,19 +107,21 @@ Result KTokenCollector::FormatField(const NIPB::FieldInfo* field)
 {
     if (!field || !field->protocol)
         return Result::NullArgument;
+    if (!IsListening())
+        return Result::Ok;
     const KFieldCoder coder(*mPacket.GetLibrary(), *field);
     const auto plain = coder.ReadText(false);
     const auto interpreted = coder.ReadText(true);
     if (!plain || !interpreted)
         return Result::Failure;
-    if (mCurrent && mCurrent->kind != FieldKind::Text && *interpreted != *plain)
+    if (*interpreted != *plain && !(mCurrent && mCurrent->kind == FieldKind::Text))
         AddByMode(*interpreted);
     return Result::Ok;
 }
 
 Result KTokenCollector::AddText(const char* text)
 {
-    if (mMode != TextMode::Value)
+    if (mMode != TextMode::Value && IsListening())
         AddByMode(text);
     return Result::Ok;
 }
@@ -164,7 +166,11 @@ Result KTokenCollector::Answer(uint32_t* target, uint32_t value)
 
 void KTokenCollector::AddByMode(const KStringBuffer& text)
 {
-    if (!mCurrent || text.IsEmpty())
+    if (text.IsEmpty())
+        return;
+    if (mMode == TextMode::Warning && (mCurrent || !mRoot))
+        mHasWarnings = true;
+    if (!mCurrent)
         return;
     switch (mMode) {
     case TextMode::Label: mCurrent->label.Append(text); break;
@@ -172,7 +178,6 @@ void KTokenCollector::AddByMode(const KStringBuffer& text)
     case TextMode::Warning:
         mCurrent->warning.Append(text);
         mCurrent->isValid = false;
-        mHasWarnings = true;
         break;
     default: break;
     }

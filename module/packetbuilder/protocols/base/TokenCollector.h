@@ -10,7 +10,8 @@ class KTokenCollector final : public NIPB::IPacketInspector,
 public:
     using Result = NIPB::Result;
 
-    KTokenCollector(KTokenEntry& root, const KHostPacket& packet, NIPB::Token protocol,
+    /// Without a root it only listens for warnings, which spares it the texts and the value tables.
+    KTokenCollector(KTokenEntry* root, const KHostPacket& packet, NIPB::Token protocol,
                     NIPB::IProtocolConstants& constants);
 
     bool HasWarnings() const { return mHasWarnings; }
@@ -40,10 +41,11 @@ private:
     static Result Require(const void* argument) { return argument ? Result::Ok : Result::NullArgument; }
     static Result Answer(uint32_t* target, uint32_t value);
 
+    bool IsListening() const { return mRoot || mMode == NIPB::TextMode::Warning; }
     void OpenEntry(const NIPB::FieldInfo& field, const NIPB::IFieldDefinition& definition);
     void AddByMode(const KStringBuffer& text);
 
-    KTokenEntry& mRoot;
+    KTokenEntry* mRoot;
     const KHostPacket& mPacket;
     NIPB::Token mProtocol;
     NIPB::IProtocolConstants& mConstants;

@@ -47,21 +47,23 @@ bool KWaveProtocol::WriteField(FieldId token, KOMValue& value)
     if (limits.empty())
         return KGenericProtocolManager::WriteField(token, value);
 
-    const auto limit = std::ranges::upper_bound(limits, GetFieldNumber(value));
     auto field = CopyFrameToHeldPacket() ? GetFieldInfo(token) : std::nullopt;
-    if (limit == limits.end() || !field)
+    if (!field)
         return false;
 
     const uint32_t payloadLength = GetPayloadLength();
     KHostPacket& packet = GetHeldPacket();
-    if (!packet.ResizeField(*field, limit - limits.begin() + 1) ||
-        !KFieldCoder(*packet.GetLibrary(), *field).Write(value)) {
-        CopyFrameToHeldPacket();
-        return false;
+    // The limits count the bits that tell the width, so a number that is typed without them may need the next one.
+    for (auto limit = std::ranges::upper_bound(limits, GetFieldNumber(value)); limit != limits.end(); ++limit) {
+        if (packet.ResizeField(*field, limit - limits.begin() + 1) &&
+            KFieldCoder(*packet.GetLibrary(), *field).Write(value)) {
+            CopyHeldPacketToFrame();
+            KeepPayloadLength(payloadLength);
+            return true;
+        }
     }
-    CopyHeldPacketToFrame();
-    KeepPayloadLength(payloadLength);
-    return true;
+    CopyFrameToHeldPacket();
+    return false;
 }
 
 void KWaveProtocol::KeepPayloadLength(uint32_t length)
