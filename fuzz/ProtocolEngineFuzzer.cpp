@@ -2,6 +2,7 @@
 
 #include "packetbuilder/protocols/base/EntryDescDataList.h"
 #include "packetbuilder/protocols/fields/FieldNumber.h"
+#include "tests/host/packetlib/support/Samples.h"
 #include "tests/packetbuilder/protocols/support/Workbench.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr int kMaxEdits = 12;
+constexpr int kMaxEdits = 8;
+constexpr int kMaxDamages = 4;
 
 void Require(bool holds, const char* rule)
 {
@@ -22,15 +24,31 @@ void Require(bool holds, const char* rule)
     }
 }
 
-/// Reads all that the outline shows of the fields.
-void Collect(const KOMMutableArray<KEntryDescData>& fields, std::vector<KEntryDescData*>& all)
+struct StartFrame {
+    BusProtocol bus;
+    Bytes bytes;
+};
+
+/// Sound frames of every protocol and most kinds of message, which plain bytes would take hours to reach.
+std::vector<StartFrame> MakeStartFrames()
+{
+    std::vector<StartFrame> frames;
+    for (const Sample& sample : Samples())
+        frames.push_back({static_cast<BusProtocol>(sample.Link()), sample.Build().GetBytes()});
+    KWorkbench bench;
+    for (const BusProtocol bus : {BusProtocol::Ethernet, BusProtocol::Wlan}) {
+        bench.settings.busProtocol = bus;
+        for (const KProtocolTraits& protocol : AllProtocols())
+            frames.push_back({bus, bench.DefaultPacket(protocol.id)});
+    }
+    return frames;
+}
+
+void Flatten(const KOMMutableArray<KEntryDescData>& fields, std::vector<KEntryDescData*>& all)
 {
     for (KEntryDescData* field : fields) {
-        field->GetValue().ToText();
-        field->GetInterpretationText();
-        field->IsValid();
         all.push_back(field);
-        Collect(field->GetChildren(), all);
+        Flatten(field->GetChildren(), all);
     }
 }
 
@@ -40,30 +58,33 @@ public:
 
     void Run()
     {
-        settings.busProtocol = mInput.ConsumeBool() ? BusProtocol::Wlan : BusProtocol::Ethernet;
-        const Bytes bytes = MakeBytes();
-        CheckThatLayoutKeepsTheBytes(bytes);
-
-        settings.automaticChecksum = settings.automaticLength = true;
-        Load(bytes);
-        for (int i = 0; i < kMaxEdits && mInput.remaining_bytes() > 0; ++i) {
-            Edit();
-            engine.Recalculate();
-            CheckLayout();
-        }
+        const StartFrame& start = PickStartFrame();
+        settings.busProtocol = start.bus;
+        const Bytes bytes = Damage(start.bytes);
+        if (mInput.ConsumeBool())
+            CheckThatLayoutKeepsTheBytes(bytes);
+        else
+            CheckEditing(bytes);
     }
 
 private:
     size_t Pick(size_t count) { return mInput.ConsumeIntegralInRange<size_t>(0, count - 1); }
 
-    /// A default packet gets the fuzzer past the outer headers; it may overwrite all of it.
-    Bytes MakeBytes()
+    const StartFrame& PickStartFrame()
     {
-        Bytes bytes = DefaultPacket(AllProtocols()[Pick(AllProtocols().size())].id);
+        static const std::vector<StartFrame> frames = MakeStartFrames();
+        return frames[Pick(frames.size())];
+    }
+
+    /// From a byte here and there to all of them.
+    Bytes Damage(Bytes bytes)
+    {
         if (mInput.ConsumeBool())
             bytes.resize(mInput.ConsumeIntegralInRange(KFrameData::kMinLength, KFrameData::kMaxLength));
-        const size_t offset = Pick(bytes.size());
-        mInput.ConsumeData(bytes.data() + offset, Pick(bytes.size() - offset + 1));
+        for (size_t count = Pick(kMaxDamages + 1); count > 0; --count) {
+            const size_t offset = Pick(bytes.size());
+            mInput.ConsumeData(bytes.data() + offset, mInput.ConsumeBool() ? Pick(bytes.size() - offset + 1) : 1);
+        }
         return bytes;
     }
 
@@ -78,17 +99,40 @@ private:
         Require(FrameBytes() == bytes, "with the switches off the bytes stay, or are filled up with zeros");
     }
 
-    void CheckLayout()
+    void CheckEditing(const Bytes& bytes)
+    {
+        Load(bytes);
+        int edits = 0;
+        do {
+            Edit();
+            engine.Recalculate();
+            CheckLengths();
+        } while (++edits < kMaxEdits && mInput.remaining_bytes() > 0);
+        CheckThatTheFrameIsSettled();
+    }
+
+    void CheckLengths()
+    {
+        const size_t length = frame->GetLength();
+        Require(length >= KFrameData::kMinLength && length <= KFrameData::kMaxLength, "the length is in range");
+        const size_t payload = engine.GetPayloadLength();
+        Require(payload == 0 || engine.GetPayloadOffset() + payload <= length, "the payload lies in the frame");
+    }
+
+    void CheckThatTheFrameIsSettled()
     {
         const Bytes bytes = FrameBytes();
-        Require(bytes.size() >= KFrameData::kMinLength && bytes.size() <= KFrameData::kMaxLength,
-                "the length is in range");
-        const size_t payload = engine.GetPayloadLength();
-        Require(payload == 0 || engine.GetPayloadOffset() + payload <= bytes.size(), "the payload lies in the frame");
-
+        const auto chain = Chain();
+        const bool valid = frame->IsValid();
         resizes = 0;
         engine.Recalculate();
         Require(FrameBytes() == bytes && resizes == 0, "one recalculation settles the frame");
+
+        // As when another frame is selected in between, or the configuration is saved and loaded.
+        engine.Parse(nullptr);
+        engine.Parse(frame.Get());
+        Require(FrameBytes() == bytes, "an edited frame keeps its bytes when it is selected again");
+        Require(Chain() == chain && frame->IsValid() == valid, "it keeps its layers and its validity too");
     }
 
     void Edit()
@@ -98,7 +142,7 @@ private:
         case 0: return engine.SetFrameLength(mInput.ConsumeIntegral<int16_t>());
         case 1: return void(engine.SetPayloadLength(mInput.ConsumeIntegral<int16_t>()));
         case 2: return void(engine.SetPayload(mInput.ConsumeBytes<uint8_t>(Pick(2000))));
-        case 3: return engine.SetFrameBytes(MakeBytes());
+        case 3: return engine.SetFrameBytes(Damage(mInput.ConsumeBool() ? PickStartFrame().bytes : FrameBytes()));
         case 4: return Toggle(layer, Calculation::Checksum, kLayerHasChecksum);
         case 5: return Toggle(layer, Calculation::Length, kLayerHasLength);
         default: return EditField(layer);
@@ -116,11 +160,13 @@ private:
         KEntryDescDataList& list = mLists[layer.GetId()];
         Require(list.Rebuild(&layer), "every field has a descriptor");
         std::vector<KEntryDescData*> fields;
-        Collect(list, fields);
+        Flatten(list, fields);
         if (fields.empty())
             return;
 
         KEntryDescData& field = *fields[Pick(fields.size())];
+        field.GetValue().ToText();
+        field.GetInterpretationText();
         const KComboEntryStringList& choices = field.GetDropList();
         if (!choices.IsEmpty() && mInput.ConsumeBool())
             field.SetValueFrom(KOMString(choices.At(Pick(choices.Count()))->GetText()));
