@@ -51,7 +51,7 @@ constexpr NamedValue kTags[] = {{0, "No CIP header"}, {kHasCipHeader, "CIP heade
 constexpr NamedValue kCipFormats[] = {
     {0x00, "Digital video cassette"},   {0x01, "BT.601 video"},
     {0x10, "Audio and music"},          {0x20, "MPEG-2 transport stream"},
-    {0x21, "BO.1294 transport stream"},
+    {0x21, "BO.1294 transport stream"}, {0x3F, "No data"},
 };
 
 const KFieldTable kGateway = {{"Gateway Info", {128, 32}, Number, Hex()}};

@@ -38,6 +38,7 @@ constexpr NamedValue kVersions[] = {
     {kFirstEdition, "ISO/DIS 13400-2:2010"},
     {2, "ISO 13400-2:2012"},
     {3, "ISO 13400-2:2019"},
+    {4, "ISO 13400-2:2019, amendment 1"},
     {0xFF, "Any, for identification requests"},
 };
 

@@ -44,7 +44,9 @@ enum OptionType : uint8_t {
     kEndOfOptions = 0,
     kNoOperation = 1,
     kRecordRoute = 7,
+    kTimestamp = 68,
     kLooseSourceRoute = 131,
+    kStreamIdentifier = 136,
     kStrictSourceRoute = 137,
     kRouterAlert = 148,
 };
@@ -53,25 +55,33 @@ constexpr NamedValue kOptionTypes[] = {
     {kEndOfOptions, "End of Options"},
     {kNoOperation, "No Operation"},
     {kRecordRoute, "Record Route"},
-    {68, "Timestamp"},
+    {kTimestamp, "Timestamp"},
     {130, "Security"},
     {kLooseSourceRoute, "Loose Source Route"},
-    {136, "Stream Identifier"},
+    {kStreamIdentifier, "Stream Identifier"},
     {kStrictSourceRoute, "Strict Source Route"},
     {kRouterAlert, "Router Alert"},
 };
+
+constexpr NamedValue kTimestampForms[] = {{0, "Times only"}, {1, "Addresses and times"}, {3, "Given addresses"}};
 
 constexpr Bits kRoutePointer{0, 8};
 
 const KFieldTable kOptionHead = OptionHead(kOptionTypes);
 const KFieldTable kRoute = {{"Pointer", kRoutePointer}, {"Route", {8, kRest}, Bytes}};
 const KFieldTable kAlert = {{"Alert Value", {0, 16}}};
+const KFieldTable kStream = {{"Stream ID", {0, 16}}};
+
+const KFieldTable kTimestamps = {
+    {"Pointer", {0, 8}},
+    {"Overflow", {8, 4}},
+    {"Form", {12, 4}, Number, Named(kTimestampForms)},
+    {"Timestamps", {16, kRest}, Bytes},
+};
 
 constexpr Body kOptionBodies[] = {
-    {kRecordRoute, &kRoute},
-    {kLooseSourceRoute, &kRoute},
-    {kStrictSourceRoute, &kRoute},
-    {kRouterAlert, &kAlert},
+    {kRecordRoute, &kRoute},      {kTimestamp, &kTimestamps},    {kStreamIdentifier, &kStream},
+    {kLooseSourceRoute, &kRoute}, {kStrictSourceRoute, &kRoute}, {kRouterAlert, &kAlert},
 };
 
 /// Until a source route is used up, the packet is bound for its last address, and the checksums above cover that.

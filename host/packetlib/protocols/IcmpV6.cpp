@@ -60,6 +60,9 @@ constexpr NamedValue kProblemCodes[] = {
     {0, "Erroneous header field"}, {1, "Unknown next header"}, {2, "Unknown option"}};
 constexpr NamedValue kPreferences[] = {{0, "Medium"}, {1, "High"}, {3, "Low"}};
 
+/// Where version 2 of listener discovery counts the records of a report, and the sources of a record or a query.
+constexpr Bits kListLength{16, 16};
+
 const KFieldTable kTypeField = {{"Type", kIcmpType, Number, Named(kTypes)}};
 const KFieldTable kChecksumField = {{"Checksum", {0, 16}, Checksum, {}, NToken::kIcmpV6Checksum}};
 const KFieldTable kUnreachableCode = IcmpCode(kUnreachableCodes);
@@ -68,7 +71,7 @@ const KFieldTable kProblemCode = IcmpCode(kProblemCodes);
 
 const KFieldTable kMtu = {{"MTU", {0, 32}, Number, kByteCount}};
 const KFieldTable kPointer = {{"Pointer", {0, 32}}};
-const KFieldTable kRecordCount = {{"Reserved", {0, 16}}, {"Number of Records", {16, 16}}};
+const KFieldTable kRecordCount = {{"Reserved", {0, 16}}, {"Number of Records", kListLength}};
 
 const KFieldTable kListener = {
     {"Maximum Response Delay", {0, 16}, Number, kMilliseconds},
@@ -165,13 +168,58 @@ constexpr Body kOptionBodies[] = {
 };
 constexpr OptionFormat kOptions = {.head = kOptionHead, .bodies = kOptionBodies, .lengthUnit = kOptionUnit};
 
+constexpr Bits kAuxiliaryLength{8, 8};
+constexpr size_t kWordSize = 4;
+
+constexpr NamedValue kRecordTypes[] = {
+    {1, "Mode is include"},   {2, "Mode is exclude"},   {3, "Change to include"},
+    {4, "Change to exclude"}, {5, "Allow new sources"}, {6, "Block old sources"},
+};
+
+const KFieldTable kSource = {{"Source Address", {0, 128}, IPv6}};
+
+const KFieldTable kQueryV2 = {
+    {"Suppress Router Processing", {4, 1}, BitField, kFlag},
+    {"Robustness", {5, 3}},
+    {"Query Interval Code", {8, 8}},
+    {"Number of Sources", kListLength},
+};
+
+const KFieldTable kRecord = {
+    {"Address Record", {0, kRest}, Bytes},
+    {"Record Type", {0, 8}, Number, Named(kRecordTypes)},
+    {"Auxiliary Data Length", kAuxiliaryLength, Number, Unit("bytes", kWordSize)},
+    {"Number of Sources", kListLength},
+    {"Multicast Address", {32, 128}, IPv6},
+};
+
+void TakeRecords(KDissector& d, const KGroup& header, Bits countField)
+{
+    for (uint64_t count = header[countField]; count > 0; --count) {
+        const KGroup record = d.Here();
+        const size_t size =
+            kRecord.Size() + record[kListLength] * kSource.Size() + record[kAuxiliaryLength] * kWordSize;
+        if (size > d.Room())
+            return d.Warn(header.Locate(countField), kNoRoom);
+        d.Show(kRecord, size);
+        d.MoveTo(record.Offset() + kRecord.Size());
+        d.TakeList(kSource, record.Locate(kListLength));
+        d.MoveTo(record.Offset() + size);
+    }
+}
+
 void Dissect(KDissector& d)
 {
-    const uint64_t type = d.Here()[kIcmpType];
+    const KGroup header = d.Here();
+    const uint64_t type = header[kIcmpType];
     TakeIcmpHeader(d, {kTypeField, kChecksumField, kMessages});
     d.EndHeader();
     if (type >= kRouterSolicitation && type <= kRedirect)
         TakeOptions(d, kOptions, d.Position() + d.Room());
+    else if (type == kListenerQuery && d.Room() >= kQueryV2.Size())
+        d.TakeList(kSource, d.Take(kQueryV2).Locate(kListLength));
+    else if (type == kListenerReportV2)
+        TakeRecords(d, header, kListLength.At(kIcmpChecksum.EndByte()));
 }
 
 constexpr uint8_t kDefaults[] = {kEchoRequest, 0, 0, 0, 0, 1, 0, 1};

@@ -40,12 +40,20 @@ enum HeaderField : uint8_t {
     kTimeWithDeviation = 1,
     kExpiration = 2,
     kGenerationLocation = 3,
-    kApplication = 5,
+    kMessageType = 5, ///< In version 1.
+    kApplication = 5, ///< In version 2.
     kSignerInfo = 128,
 };
 enum SignerType : uint8_t { kSelf, kDigest };
 enum PayloadType : uint8_t { kUnsecured, kSigned, kEncrypted, kSignedExternal, kSignedAndEncrypted };
 
+constexpr NamedValue kFirstHeaderFieldTypes[] = {
+    {kGenerationTime, "Generation time"}, {kTimeWithDeviation, "Generation time with confidence"},
+    {kExpiration, "Expiration"},          {kGenerationLocation, "Generation location"},
+    {4, "Request for certificates"},      {kMessageType, "Message type"},
+    {kSignerInfo, "Signer info"},         {129, "Recipient info"},
+    {130, "Encryption parameters"},
+};
 constexpr NamedValue kHeaderFieldTypes[] = {
     {kGenerationTime, "Generation time"},
     {kTimeWithDeviation, "Generation time with deviation"},
@@ -77,10 +85,12 @@ constexpr Field kTime{"Generation Time", {0, 64}, Number, Unit("s since 2004", 1
 const KFieldTable kProfile = {{"Security Profile", kByte}};
 const KFieldTable kHeaderLength = {{"Header Length", {0, kRest}, Count, kByteCount}};
 const KFieldTable kHeaderFields = {{"Header Fields", {0, kRest}, Bytes}};
+const KFieldTable kFirstFieldType = {{"Field Type", kByte, Number, Named(kFirstHeaderFieldTypes)}};
 const KFieldTable kFieldType = {{"Field Type", kByte, Number, Named(kHeaderFieldTypes)}};
 const KFieldTable kTimeField = {kTime};
 const KFieldTable kTimeAndDeviation = {kTime, {"Log Standard Deviation", {64, 8}}};
 const KFieldTable kExpirationField = {{"Expiration", {0, 32}, Number, Unit("s since 2004")}};
+const KFieldTable kMessageTypeField = {{"Message Type", {0, 16}}};
 const KFieldTable kApplicationId = {{"Application ID", {0, kRest}, Count}};
 const KFieldTable kSignerType = {{"Signer Type", kByte, Number, Named(kSignerTypes)}};
 const KFieldTable kDigestField = {{"Certificate Digest", {0, 64}, Identifier}};
@@ -112,12 +122,14 @@ bool TakeIfItFits(KDissector& d, const KFieldTable& table, size_t end)
 /// Fails for a field whose size isn't known here, such as a certificate: it and the rest stay bytes.
 bool TakeHeaderField(KDissector& d, uint64_t version, size_t end)
 {
-    const uint64_t type = d.Take(kFieldType)[kByte];
+    const uint64_t type = d.Take(version == kFirstVersion ? kFirstFieldType : kFieldType)[kByte];
     const uint64_t first = d.Here()[kByte];
     if (type == kSignerInfo)
         return TakeIfItFits(d, kSignerType, end) &&
                (first == kSelf || (first == kDigest && TakeIfItFits(d, kDigestField, end)));
-    if (type == kApplication && version == kSecondVersion && d.Position() + VariableSize(first) <= end) {
+    if (type == kMessageType && version == kFirstVersion)
+        return TakeIfItFits(d, kMessageTypeField, end);
+    if (type == kApplication && d.Position() + VariableSize(first) <= end) {
         d.TakeVariable(kApplicationId);
         return true;
     }

@@ -48,6 +48,12 @@ std::vector<Sample> InternetSamples()
             {"Protocol", "17"},
             {"Alert Value", "7", "ip.opt.ra"},
         }},
+        {"IPv4 timestamp and stream options", kIPv4, 60, {
+            {"Data", "44 08 09 00 00 00 00 07 88 04 00 00"},
+            {"Header Length", "8"},
+            {"Overflow", "3", "ip.opt.overflow"},
+            {"Stream ID", "258", "ip.opt.sid"},
+        }},
         {"UDP", kUdp, 61, {
             {"Source Port", "50001", "udp.srcport"},
             {"Destination Port", "50002", "udp.dstport"},
@@ -150,6 +156,23 @@ std::vector<Sample> InternetSamples()
             {"Type", "130"},
             {"Maximum Response Delay", "1000", "icmpv6.mld.maximum_response_delay"},
             {"Multicast Address", "ff02::fb", "icmpv6.mld.multicast_address"},
+        }},
+        {"ICMPv6 listener query, version 2", kIcmpV6, 98, {
+            {"Type", "130"},
+            {"Suppress Router Processing", "1", "icmpv6.mld.flag.s"},
+            {"Robustness", "5", "icmpv6.mld.flag.qrv"},
+            {"Query Interval Code", "125", "icmpv6.mld.qqi"},
+            {"Number of Sources", "1", "icmpv6.mld.nb_sources"},
+            {"Source Address", "fd00::7", "icmpv6.mld.source_address"},
+        }},
+        {"ICMPv6 listener report, version 2", kIcmpV6, 102, {
+            {"Type", "143"},
+            {"Number of Records", "1", "icmpv6.mldr.nb_mcast_records"},
+            {"Record Type", "4", "icmpv6.mldr.mar.record_type"},
+            {"Auxiliary Data Length", "1", "icmpv6.mldr.mar.aux_data_len"},
+            {"Number of Sources", "1", "icmpv6.mldr.mar.nb_sources"},
+            {"Multicast Address", "ff02::fb", "icmpv6.mldr.mar.multicast_address"},
+            {"Source Address", "fd00::7", "icmpv6.mldr.mar.source_address"},
         }},
         {"ICMPv6 router advertisement", kIcmpV6, 134, {
             {"Data", "00 00 00 00 00 00 00 00 05 01 00 00 00 00 00 00 19 03 00 00 00 00 00 00 "

@@ -116,6 +116,21 @@ TEST(SecurityHeader, ReadsASignedPacketAsTsharkDoes)
     EXPECT_EQ(packet.Find(NToken::kSecurity, "Trailer").info.bitLength, 68u * 8);
 }
 
+TEST(SecurityHeader, ReadsTheFirstVersionAsTsharkDoes)
+{
+    const Bytes frame = FromHex("ffffffffffff 020000000001 8947 02001a01"
+                                "01 01 0c 05 0002 00 0001020304050607 2a 00 28"
+                                "10500080 0004 0100 1400020000000001 00000000 00000011 00000022 00000000 00000000"
+                                "13891388 00");
+    const KTestPacket packet(NToken::kEthernet, frame);
+    auto fields = NTshark::Dissect(NTshark::Link::Ethernet, {&frame, 1},
+                                   {"geonw.sec.msg_id", "geonw.sec.time64", "btpa.dstport"})[0]
+                      .fields;
+    EXPECT_EQ(packet.Find(NToken::kSecurity, "Message Type").text, fields["geonw.sec.msg_id"]);
+    EXPECT_EQ(packet.Find(NToken::kSecurity, "Generation Time").text, fields["geonw.sec.time64"]);
+    EXPECT_EQ(packet.Find(NToken::kBtp, "Destination Port").text, fields["btpa.dstport"]);
+}
+
 INSTANTIATE_TEST_SUITE_P(PacketLibrary, LinkTest, testing::Values(NToken::kEthernet, NToken::kWlan));
 
 } // namespace
