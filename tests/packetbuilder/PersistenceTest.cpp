@@ -1,5 +1,9 @@
 #include "tests/packetbuilder/BuilderFixture.h"
+#include "tests/ui/support/Input.h"
+#include "tests/ui/support/TestWindow.h"
 
+#include <cstring>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -17,6 +21,27 @@ std::string Repeated(const std::string& piece, size_t count)
     while (count-- > 0)
         text += piece;
     return text;
+}
+
+constexpr size_t kDamagesPerKind = 12;
+
+/// Every template many times over: with wrong bytes, cut to the shortest length, or both. All switches are off.
+void AddMalformedFrames(KPacketBuilder& block)
+{
+    std::minstd_rand random(1);
+    for (const KProtocolTraits& kind : AllProtocols()) {
+        for (size_t round = 0; round < kDamagesPerKind; ++round) {
+            KFrameData& frame = block.CreateFrameFromTemplate(kind.id);
+            if (round % 3 == 1)
+                frame.SetLength(KFrameData::kMinLength);
+            for (size_t damage = 0; damage < (round + 5) % 6; ++damage)
+                frame.SetByte(12 + random() % (frame.GetLength() - 12), random());
+            for (const KProtocolTraits& layer : AllProtocols()) {
+                frame.SetSwitch(layer.id, Calculation::Checksum, false);
+                frame.SetSwitch(layer.id, Calculation::Length, false);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -87,6 +112,14 @@ TEST_F(BuilderPersistence, AFrameTakesItsLengthFromTheLengthAlone)
     }
 }
 
+TEST_F(BuilderPersistence, EveryByteValueSurvivesSavingAndLoading)
+{
+    Bytes bytes(256);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    Insert().CreateFrameFromTemplate(ProtocolId::Ethernet).SetRawBytes(bytes);
+    EXPECT_EQ(BytesOf(*Load({}, Saved().children).GetFrames().First()), bytes);
+}
+
 TEST_F(BuilderPersistence, SurvivesGarbageInEveryValue)
 {
     Insert().CreateFrameFromTemplate(ProtocolId::Udp);
@@ -133,30 +166,37 @@ TEST_F(BuilderPersistence, ReadsTheAutomaticDefaults)
 
 TEST_F(BuilderPersistence, AFrameWhoseSwitchesAreOffKeepsItsBytesHoweverMalformed)
 {
-    std::minstd_rand random(1);
+    const KTestWindow parent;
     for (const NHost::KChannelId channel : {kEth1, kWlan1}) {
-        KPacketBuilder& block = Insert(channel);
-        std::vector<Bytes> before;
-        for (int round = 0; round < 20; ++round) {
-            for (const KProtocolTraits& kind : AllProtocols()) {
-                KFrameData& frame = block.CreateFrameFromTemplate(kind.id);
-                for (int damage = 0; damage < 4; ++damage)
-                    frame.SetByte(12 + random() % (frame.GetLength() - 12), random());
-                for (const KProtocolTraits& layer : AllProtocols()) {
-                    frame.SetSwitch(layer.id, Calculation::Checksum, false);
-                    frame.SetSwitch(layer.id, Calculation::Length, false);
-                }
-                before.push_back(BytesOf(frame));
+        AddMalformedFrames(Insert(channel));
+        const std::vector<NHost::KRecord> loaded = Saved().children;
+        KPacketBuilder& block = Load({}, loaded, channel);
+        const auto expectTheLoadedBytes = [&](const char* when) {
+            const std::vector<NHost::KRecord> saved = Saved().children;
+            for (size_t index = 0; index < loaded.size(); ++index) {
+                const std::string before = *loaded[index].FindValue("RawFrameData");
+                const std::string after = *saved.at(index).FindValue("RawFrameData");
+                // A header that is cut short is filled up with zeros.
+                const size_t added = (std::max(after.size(), before.size()) - before.size()) / std::strlen(" 0-");
+                ASSERT_EQ(after, before + Repeated(" 0-", added)) << "frame " << index << ' ' << when;
+            }
+        };
+
+        mHost.Start();
+        mHost.Stop();
+        expectTheLoadedBytes("without a window");
+
+        // The layers and their buttons serve all frames, so one whose switches are on is shown in between.
+        KFrameData& automatic = block.CreateFrameFromTemplate(ProtocolId::DoIp);
+        auto& view = dynamic_cast<KPacketBuilderView&>(*KWindow::FromHandle(mHost.Block().CreateView(parent)));
+        for (size_t index = 0; index < loaded.size(); index += kDamagesPerKind) {
+            for (KFrameData* frame : {&automatic, block.GetFrames().At(index)}) {
+                view.SetCurrentFrame(frame);
+                view.Notify(ViewCommand::Reevaluate);
+                PumpMessages();
             }
         }
-
-        mHost.Setup().Load(mHost.Setup().Save());
-        mHost.Start();
-        for (size_t index = 0; index < before.size(); ++index) {
-            const Bytes after = BytesOf(*mHost.BlockAs<KPacketBuilder>().GetFrames().At(index));
-            // A header that is cut short is filled up with zeros.
-            before[index].resize(std::max(before[index].size(), after.size()));
-            ASSERT_EQ(after, before[index]) << "frame " << index;
-        }
+        expectTheLoadedBytes("after it was shown");
+        mHost.Block().DestroyView();
     }
 }
