@@ -40,12 +40,16 @@ def note(text):
     print(f"        {text}", flush=True)
 
 
-def start_generator(session, folder, message_count, seconds):
+def write_generator(folder, message_count):
     messages = [c.message("udp", PAYLOAD, 1, {c.UDP_DESTINATION: PEER_ADDRESS, c.UDP_DESTINATION_PORT: FIRST_PORT + n})
                 for n in range(message_count)]
     path = pathlib.Path(folder, "bench.json")
     path.write_text(json.dumps(c.configuration(c.block(c.GENERATOR, *messages))))
-    return session.start(path, *ON_ADAPTER, "--duration", seconds * 1000)
+    return path
+
+
+def start_generator(session, folder, message_count, seconds):
+    return session.start(write_generator(folder, message_count), *ON_ADAPTER, "--duration", seconds * 1000)
 
 
 def start_native(frame, per_millisecond, seconds):

@@ -7,7 +7,7 @@ import socket
 import subprocess
 import unittest
 
-from .host import PATIENCE, HostTest, Session
+from .host import PATIENCE, HostTest
 
 HOST_END, PEER_END = "host0", "peer0"
 # The generator's defaults: its own address, and the destination of its messages.
@@ -65,7 +65,7 @@ class NetworkTest(HostTest):
         except (OSError, subprocess.CalledProcessError) as error:
             failure = AssertionError if os.environ.get("CI") else unittest.SkipTest
             raise failure(f"cannot make a network namespace: {error}") from error
-        return Session()
+        return super().make_session()
 
     def start_on_adapter(self, content):
         """Starts a measurement with that configuration, which ends by itself should the test die."""

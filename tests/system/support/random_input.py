@@ -112,16 +112,17 @@ class RandomUser:
 
 
 class RandomInputTest(GuiTest):
-    def run_at_random(self, content, root, *arguments, commands=(), keys=()):
+    def run_at_random(self, content, root, *arguments, commands=(), keys=(), first_keys=()):
         """Opens the configuration, works it, and checks that what is saved loads again.
 
         The root is the key (see Window.matches) of the blocks' windows. Each command is a window's key and an id to
-        post to it; the keys are chords beyond the usual ones.
+        post to it; the keys are chords beyond the usual ones, and the first keys are pressed before the first step.
         """
         log = self.folder / "wine.log"
         with log.open("wb") as stderr:
             host = self.open_host(self.write(content), "--save", "saved.json", *arguments, stderr=stderr,
                                   environment={"WINEDEBUG": WINE_LOG})
+        self.gui.press(*first_keys)
         user = RandomUser(self.gui, root, commands, keys)
         with log.open(errors="replace") as lines:
             try:
