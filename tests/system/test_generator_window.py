@@ -45,7 +45,8 @@ class Window(NetworkTest, GuiTest):
         tap, udp, tcp = self.tap(0x88B6), self.serve(socket.SOCK_DGRAM, 6000), self.serve(socket.SOCK_STREAM, 6001)
         self.open(self.write(c.configuration()))
         self.gui.command(self.gui.find(Gui.MAIN), INSERT_GENERATOR)
-        self.answer("^Insert Block$", "Return")
+        self.gui.find("Insert Block")
+        self.gui.press("Return")
         made = (("ethernet", b"raw", "02:00:00:00:00:09", "02:00:00:00:00:0a", "0x88B6"),
                 ("udp", b"datagram", "192.168.1.1", 4000, 6000), ("tcp", b"stream", "192.168.1.1", 0, 6001))
         for row, (kind, payload, *properties) in enumerate(made):

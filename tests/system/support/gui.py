@@ -83,6 +83,8 @@ class Gui:
                                        stdout=subprocess.PIPE)
         self.main = None
         self._mouse_time = 0
+        # This starts the desktop's process. Started by a host, it would keep that host's output open after its end.
+        self.top_windows()
 
     def __enter__(self):
         return self
