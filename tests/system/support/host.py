@@ -16,6 +16,14 @@ BUILDER_DRIVER = ROOT / "build" / "windows" / "tests" / "packetbuilder" / "drive
 # Generous, because the tests must pass on a loaded machine; only a failing test waits this long.
 PATIENCE = 120
 
+# Reports a session's environment, and keeps the session until its input ends. It keeps Wine's desktop too: a host that
+# had to start one would lend it its pipes, and take two seconds longer.
+_KEEPER = """
+import json, os
+print(json.dumps(dict(os.environ)), flush=True)
+os.execvp("wine", ["wine", "cmd", "/c", "rundll32 & echo ready & pause"])
+"""
+
 
 def wait_for(condition, what):
     """Answers the condition's first true result."""
@@ -58,11 +66,11 @@ class Session:
         self._wrapper = list(wrapper)
         self._hosts = []
         options = ["--display"] * display + ["--dpi", str(dpi)]
-        report_and_wait = "import json, os; print(json.dumps(dict(os.environ)), flush=True); os.read(0, 1)"
         self._keeper = subprocess.Popen(
-            [*self._wrapper, ROOT / "scripts" / "wine-session", *options, "python3", "-c", report_and_wait],
+            [*self._wrapper, ROOT / "scripts" / "wine-session", *options, "python3", "-c", _KEEPER],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.environment = json.loads(self._keeper.stdout.readline())
+        self._keeper.stdout.readline()
 
     def start(self, *arguments, cwd=None, program=HOST, environment=None, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
         host = Host([*self._wrapper, "wine", program, *map(str, arguments)], cwd=cwd, bufsize=0,
