@@ -9,7 +9,8 @@ namespace {
 
 constexpr KRect kWindow(0, 0, 800, 600);
 constexpr size_t kLargestPayload = 65535;
-constexpr size_t kRuns = 201;
+constexpr size_t kRounds = 9;
+constexpr size_t kRuns = 25;
 
 class KSample : KHexEditCtrl::KIDataSource {
 public:
@@ -57,10 +58,14 @@ int main()
     KWindow frame;
     frame.Create({.rect = kWindow, .style = WS_POPUP | WS_VISIBLE});
     KSample sample(frame);
-    const double screenful = sample.PaintMilliseconds(sample.Screenful());
-    const double largest = sample.PaintMilliseconds(kLargestPayload);
+
+    // In turns, so that a change in the machine's load meets both alike.
+    std::vector<double> ratios(kRounds);
+    for (double& ratio : ratios)
+        ratio = sample.PaintMilliseconds(kLargestPayload) / sample.PaintMilliseconds(sample.Screenful());
+    std::ranges::sort(ratios);
 
     KReport report;
-    report.AtMost("hex editor, painting 65535 bytes / one screenful", largest / screenful, 1.5);
+    report.AtMost("hex editor, painting 65535 bytes / one screenful", ratios[kRounds / 2], 1.5);
     return report.ExitCode();
 }
