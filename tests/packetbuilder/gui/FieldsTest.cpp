@@ -1,0 +1,171 @@
+#include "tests/packetbuilder/gui/ViewTest.h"
+
+#include "packetbuilder/gui/info/DynamicDialog.h"
+#include "ui/controls/BitmapButton.h"
+
+namespace {
+
+using Fields = KViewTest;
+using enum ProtocolId;
+
+TEST_F(Fields, AnEditReachesTheBytesAndTheSectionsFollow)
+{
+    EXPECT_EQ(Sections(), (Texts{"Ethernet", "IPv4", "UDP", "Payload"}));
+    EXPECT_EQ(FieldLine(IPv4, "Checksum"), "Checksum\t0x3AC0\t[24/2]\tIP Header Checksum [Checksum is correct]");
+
+    EditField(IPv4, "Time to Live", "0x41");
+    EXPECT_EQ(BytesOf(Frame(), kTimeToLiveByte, 4), (Bytes{0x41, 17, 0x39, 0xC0}));
+    EXPECT_TRUE(TakeModified());
+
+    EditField(IPv4, "Protocol", "6");
+    EXPECT_EQ(Sections(), (Texts{"Ethernet", "IPv4", "TCP", "Payload"}));
+    EditField(Ethernet, "Type", "0x0806");
+    EXPECT_EQ(Sections(), (Texts{"Ethernet", "ARP", "Payload"}));
+    EditField(Arp, "Operation", "Reply");
+    EXPECT_EQ(BytesOf(Frame(), 20, 2), (Bytes{0, 2}));
+}
+
+TEST_F(Fields, CommittingAnyFieldAsItIsShownChangesNoByte)
+{
+    const auto commitAll = [&](std::initializer_list<UINT> commands) {
+        for (const UINT command : commands) {
+            Command(command);
+            const KFrameData& frame = *Block().GetFrames().Last();
+            const Bytes before = BytesOf(frame);
+            KOMOutlineView& tree = Tree(frame.GetProtocolId());
+            for (int row = 0; row < tree.GetRowCount(); ++row) {
+                ClickRow(tree, row);
+                PressKey(VK_RIGHT);
+                PressKey(VK_F2);
+                PressKey(VK_RETURN);
+                ASSERT_EQ(BytesOf(frame), before) << "row " << row << " of\n" << tree.GetOutlineText();
+            }
+        }
+    };
+    commitAll({IDM_ADD_ETHERNET, IDM_ADD_IPV4, IDM_ADD_TCP, IDM_ADD_UDP, IDM_ADD_ARP, IDM_ADD_ICMPV4, IDM_ADD_DOIP,
+               IDM_ADD_DHCP, IDM_ADD_IPV6, IDM_ADD_ICMPV6});
+    Open({{BusType::Wlan, 1}, {KPacketBuilder::kProgramId}});
+    commitAll({IDM_ADD_WLAN, IDM_ADD_GEO_CNH, IDM_ADD_GEO_TS, IDM_ADD_GEO_EN, IDM_ADD_BTP, IDM_ADD_WSMP, IDM_ADD_WSMP_V3});
+}
+
+TEST_F(Fields, TheChecksumButtonBelongsToItsFrame)
+{
+    const auto isOn = [&] { return dynamic_cast<KBitmapButton&>(*KWindow::FromHandle(Button(IPv4, 0))).IsChecked(); };
+    EXPECT_FALSE(Button(Ethernet, 0).Exists());
+    EditField(IPv4, "Checksum", "0x12AB");
+    EXPECT_TRUE(Frame().IsValid()) << "an automatic checksum opens no editor";
+
+    TakeModified();
+    Click(Button(IPv4, 0));
+    EXPECT_TRUE(TakeModified());
+    EditField(IPv4, "Checksum", "0x12AB");
+    EXPECT_FALSE(Frame().IsValid());
+
+    Command(IDM_ADD_TCP);
+    EXPECT_TRUE(isOn());
+    Open(Save());
+    SelectFrame(0);
+    EXPECT_FALSE(isOn());
+    EXPECT_EQ(BytesOf(Frame(), kIPv4ChecksumByte, 2), (Bytes{0x12, 0xAB}));
+
+    Click(Button(IPv4, 0));
+    EXPECT_EQ(BytesOf(Frame(), kIPv4ChecksumByte, 2), (Bytes{0x3A, 0xC0}));
+}
+
+TEST_F(Fields, TheLengthButtonFreesTheLengthField)
+{
+    Click(Button(Udp, 1));
+    EXPECT_TRUE(TakeModified());
+    EXPECT_FALSE(PayloadBytes().Parent().Item(IDC_PAYLOAD_LENGTH).IsEnabled());
+    EditField(Udp, "Length", "500");
+    EXPECT_EQ(Frame().GetLength(), 60);
+    EXPECT_EQ(BytesOf(Frame(), 38, 2), (Bytes{0x01, 0xF4}));
+
+    Click(Button(Udp, 1));
+    EXPECT_EQ(BytesOf(Frame(), 38, 2), (Bytes{0, 26}));
+}
+
+TEST_F(Fields, SelectionFollowsBothWays)
+{
+    SelectField(IPv4, "Source");
+    EXPECT_EQ(RawBytes().GetSelection(), (KHexRange{26, 29}));
+    SelectField(Udp, "Length");
+    EXPECT_EQ(RawBytes().GetSelection(), (KHexRange{38, 39}));
+    EXPECT_EQ(Tree(IPv4).GetCurrentRow(), kNoRow);
+    MoveCaret(PayloadBytes(), 2);
+    EXPECT_EQ(RawBytes().GetSelection(), (KHexRange{44, 44}));
+    EXPECT_EQ(Tree(Udp).GetCurrentRow(), kNoRow);
+
+    MoveCaret(RawBytes(), 14);
+    EXPECT_EQ(Tree(IPv4).GetCurrentRow(), FieldRow(IPv4, "Version"));
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Tree(IPv4).GetCurrentRow(), FieldRow(IPv4, "Header Length"));
+    EXPECT_EQ(RawPane().Item(IDC_RAW_POSITION).Text(), "14");
+    MoveCaret(RawBytes(), kUdpPayloadByte + 1);
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(PayloadBytes().GetSelection(), (KHexRange{1, 1}));
+    EXPECT_EQ(Tree(Udp).GetCurrentRow(), kNoRow);
+    EXPECT_FALSE(TakeModified());
+}
+
+TEST_F(Fields, ArrowKeysLeadThroughTheOpenSections)
+{
+    Click(Info(), Info().ToClient(Tree(IPv4).Parent().WindowRect()).TopLeft().Moved(40, -5));
+    ASSERT_FALSE(Tree(IPv4).IsVisible());
+    SelectField(Ethernet, "Type");
+    PressKey(VK_DOWN);
+    EXPECT_TRUE(Tree(Udp).HasFocus());
+    EXPECT_EQ(Tree(Udp).GetCurrentRow(), 0);
+    PressKey(VK_END);
+    PressKey(VK_DOWN);
+    EXPECT_TRUE(PayloadBytes().HasFocus());
+    PressKey(VK_UP);
+    EXPECT_EQ(Tree(Udp).GetCurrentRow(), FieldRow(Udp, "Checksum"));
+}
+
+TEST_F(Fields, ACollapsedSectionKeepsUpWithEdits)
+{
+    const KPoint caption = Info().ToClient(Tree(Ethernet).Parent().WindowRect()).TopLeft().Moved(40, -5);
+    Click(Info(), caption);
+    ASSERT_FALSE(Tree(Ethernet).IsVisible());
+    MoveCaret(RawBytes(), 0);
+    Type("01");
+    PressKey(VK_RETURN);
+    Click(Info(), caption);
+    EXPECT_TRUE(FieldLine(Ethernet, "Destination").starts_with("Destination\t01:FF"));
+}
+
+TEST_F(Fields, AnOpenEditorCommitsToItsOwnFrameWhenAnotherIsChosen)
+{
+    Command(IDM_ADD_UDP);
+    const Bytes other = BytesOf(Frame(0));
+    SelectField(IPv4, "Header Length");
+    PressKey(VK_F2);
+    Type("6");
+    // The right button selects without taking the focus.
+    SendMouse(List(), WM_RBUTTONDOWN, List().GetRowRect(0)->Center());
+
+    EXPECT_EQ(Block().GetEngine().GetFrame(), &Frame(0));
+    EXPECT_EQ(BytesOf(Frame(0)), other);
+    EXPECT_EQ(Frame(1).GetLength(), 64) << "the option word has come";
+}
+
+TEST(DynamicDialog, RunsOnlyTheLatestCommandAndOnlyForAClick)
+{
+    const KTestWindow parent;
+    KDynamicDialog dialog;
+    ASSERT_TRUE(dialog.Create(parent));
+    const UINT id = KDynamicDialog::NextControlId();
+    EXPECT_EQ(id, dialog.ControlId() + 1);
+
+    const auto replaced = std::make_shared<int>();
+    int clicks = 0;
+    dialog.AddControl({id, kAnchorTopLeft}, [replaced] { FAIL(); });
+    dialog.AddControl({id, kAnchorTopLeft}, [&] { ++clicks; });
+    dialog.Send(WM_COMMAND, MAKEWPARAM(id, EN_SETFOCUS));
+    dialog.Send(WM_COMMAND, id);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(replaced.use_count(), 1);
+}
+
+} // namespace
