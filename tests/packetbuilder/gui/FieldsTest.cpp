@@ -21,7 +21,7 @@ TEST_F(Fields, AnEditReachesTheBytesAndTheSectionsFollow)
     EXPECT_EQ(Sections(), (Texts{"Ethernet", "IPv4", "TCP", "Payload"}));
     EditField(Ethernet, "Type", "0x0806");
     EXPECT_EQ(Sections(), (Texts{"Ethernet", "ARP", "Payload"}));
-    EditField(Arp, "Operation", "Reply");
+    EditField(Arp, "Operation", "Reply (2)");
     EXPECT_EQ(BytesOf(Frame(), 20, 2), (Bytes{0, 2}));
 }
 

@@ -85,7 +85,11 @@ void KFrameInfoView::PostEdit(bool reparse)
 void KFrameInfoView::LoadSettings(const KOMUserSettings& settings)
 {
     KOMInspectorView::LoadSettings(settings);
-    // The frame decides which sections are shown, whatever was saved.
+    // The frame decides which sections are shown, whatever was saved. Only showing one anew gives it a window.
+    for (const KEntry& entry : GetEntries()) {
+        if (entry.shown && !entry.window)
+            HideInspector(entry.inspector);
+    }
     Refresh();
 }
 

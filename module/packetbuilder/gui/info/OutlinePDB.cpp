@@ -35,8 +35,7 @@ std::optional<KInspectorExtent> KOutlinePDB::GetExtent(KOMInspectorView&)
 
 void KOutlinePDB::Update(KOMInspectorView&)
 {
-    // The section is about to be hidden.
-    if (!mBlock.GetEngine().FindLayer(mProtocol.GetId()))
+    if (!Exists() || !IsInFrame())
         return;
     mFields.Rebuild(&mProtocol);
     mTree.ReloadData();

@@ -28,6 +28,8 @@ public:
     KOutlinePDB(KIBuilderBlock& block, KProtocol& protocol, KFrameInfoView& owner);
     ~KOutlinePDB() override { Destroy(); }
 
+    /// Most protocols never occur, so there is no window until one of the frames has had this layer.
+    HWND CreateView(KOMInspectorView& view) override { return IsInFrame() ? KPDBInspector::CreateView(view) : Handle(); }
     std::optional<KInspectorExtent> GetExtent(KOMInspectorView& view) override;
     void Update(KOMInspectorView& view) override;
 
@@ -55,6 +57,8 @@ private:
         kInterpretation = FourCC("INTE"),
     };
 
+    bool IsInFrame() const { return mBlock.GetEngine().FindLayer(mProtocol.GetId()) != nullptr; }
+
     // OutlinePDB.cpp
     void OnInitDialog() override;
     void CreateTree();
@@ -67,6 +71,7 @@ private:
     // OutlinePDBButtons.cpp
     void CreateButtons();
     KBitmapButton& ButtonOf(Calculation calculation) { return mButtons[static_cast<size_t>(calculation)]; }
+    void ShowSwitches();
     void ToggleChecksum() { Toggle(Calculation::Checksum); }
     void ToggleLength() { Toggle(Calculation::Length); }
     void Toggle(Calculation calculation);

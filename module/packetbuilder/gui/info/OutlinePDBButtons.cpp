@@ -13,27 +13,22 @@ constexpr int kButtonSide = 25;
 struct KButtonPlan {
     Calculation calculation;
     uint32_t layerFlag;
+    /// The symbol in colour. Its grey form follows it in the strip.
+    int image;
     UINT toolTipId;
 };
 
 constexpr KButtonPlan kButtonPlans[] = {
-    {Calculation::Checksum, kLayerHasChecksum, IDS_AUTOMATIC_CHECKSUM},
-    {Calculation::Length, kLayerHasLength, IDS_AUTOMATIC_LENGTH},
+    {Calculation::Checksum, kLayerHasChecksum, 0, IDS_AUTOMATIC_CHECKSUM},
+    {Calculation::Length, kLayerHasLength, 2, IDS_AUTOMATIC_LENGTH},
 };
-
-/// The strip has each calculation's symbol in colour, followed by its grey form.
-void ShowSwitch(KBitmapButton& button, Calculation calculation, bool on)
-{
-    button.SetCheck(on);
-    button.SetImageIndex(2 * static_cast<int>(calculation) + (on ? 0 : 1));
-}
 
 } // namespace
 
 void KOutlinePDB::CreateButtons()
 {
     const KSize size(ScaleX(kButtonSide), ScaleY(kButtonSide));
-    for (const auto& [calculation, layerFlag, toolTipId] : kButtonPlans) {
+    for (const auto& [calculation, layerFlag, image, toolTipId] : kButtonPlans) {
         if (!(mProtocol.GetLayerFlags() & layerFlag))
             continue;
         const UINT id = NextControlId();
@@ -46,37 +41,43 @@ void KOutlinePDB::CreateButtons()
                        .id = id});
         button.SetButtonKind(KBitmapButton::Kind::FlatToggle);
         button.LoadImageStrip();
-        ShowSwitch(button, calculation, false);
 
         const auto toggle =
             calculation == Calculation::Checksum ? &KOutlinePDB::ToggleChecksum : &KOutlinePDB::ToggleLength;
         AddControl({id, kAnchorTopRight}, std::bind_front(toggle, this));
         mToolTips.push_back({id, toolTipId});
     }
+    ShowSwitches();
 }
 
 void KOutlinePDB::SaveState(KFrameData& frame)
 {
     for (const KButtonPlan& plan : kButtonPlans) {
-        if (const KBitmapButton& button = ButtonOf(plan.calculation); button.Exists())
-            frame.SetSwitch(mProtocol.GetId(), plan.calculation, button.IsChecked());
+        if (mProtocol.GetLayerFlags() & plan.layerFlag)
+            frame.SetSwitch(mProtocol.GetId(), plan.calculation, mProtocol.IsSwitchedOn(plan.calculation));
     }
 }
 
 void KOutlinePDB::LoadState(KFrameData& frame)
 {
-    for (const KButtonPlan& plan : kButtonPlans) {
-        if (KBitmapButton& button = ButtonOf(plan.calculation); button.Exists())
-            ShowSwitch(button, plan.calculation, mProtocol.IsSwitchedOn(plan.calculation));
-    }
+    ShowSwitches();
     // The block's defaults are not saved, so the frame has to keep what it was shown with.
     SaveState(frame);
 }
 
+void KOutlinePDB::ShowSwitches()
+{
+    for (const KButtonPlan& plan : kButtonPlans) {
+        const bool on = mProtocol.IsSwitchedOn(plan.calculation);
+        KBitmapButton& button = ButtonOf(plan.calculation);
+        button.SetCheck(on);
+        button.SetImageIndex(on ? plan.image : plan.image + 1);
+    }
+}
+
 void KOutlinePDB::Toggle(Calculation calculation)
 {
-    const bool on = !mProtocol.IsSwitchedOn(calculation);
-    mProtocol.Switch(calculation, on);
-    ShowSwitch(ButtonOf(calculation), calculation, on);
+    mProtocol.Switch(calculation, !mProtocol.IsSwitchedOn(calculation));
+    ShowSwitches();
     mOwner.PostEdit(true);
 }

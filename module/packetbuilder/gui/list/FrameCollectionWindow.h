@@ -64,7 +64,7 @@ private:
     void OnAddPacket();
     void AddFrameFromTemplate(ProtocolId kind);
     void OnFramesDropped(const KOMMutableArray<KFrameData>& frames) override;
-    void ShowAppendedFrames(int firstRow);
+    void ShowAppendedFrames(int count);
     void OnDelete();
     void OnConfiguration();
     void OnSend();

@@ -65,26 +65,24 @@ void KFrameCollectionWindow::OnAddPacket()
 
 void KFrameCollectionWindow::AddFrameFromTemplate(ProtocolId kind)
 {
-    const int row = mList.GetRowCount();
     mBlock.CreateFrameFromTemplate(kind);
-    ShowAppendedFrames(row);
+    ShowAppendedFrames(1);
 }
 
 void KFrameCollectionWindow::OnFramesDropped(const KOMMutableArray<KFrameData>& frames)
 {
-    const int firstRow = mList.GetRowCount();
     for (KFrameData* frame : frames)
         mBlock.AppendFrame(frame);
     // Only one of them becomes the current frame, but each row is to tell its frame's protocol and validity.
     mView.FinishEdits();
     mBlock.ReevaluateFrames();
-    ShowAppendedFrames(firstRow);
+    ShowAppendedFrames(static_cast<int>(frames.Count()));
 }
 
-void KFrameCollectionWindow::ShowAppendedFrames(int firstRow)
+void KFrameCollectionWindow::ShowAppendedFrames(int count)
 {
     ReloadList();
-    mList.SelectRange(firstRow, mList.GetRowCount() - 1, false, true);
+    mList.SelectRange(mList.GetRowCount() - count, mList.GetRowCount() - 1, false, true);
     FocusList();
     MarkConfigurationModified();
 }

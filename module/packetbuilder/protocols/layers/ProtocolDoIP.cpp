@@ -44,9 +44,12 @@ void KProtocolDoIP::UpdateFromFrame()
 
 bool KProtocolDoIP::WriteField(FieldId token, KOMValue& value)
 {
+    const auto formerType = ReadNumber(kDoIpPayloadType);
     if (!KGenericProtocolManager::WriteField(token, value))
         return false;
-    if (const auto minimum = GetMinimumPayloadLength(); minimum && token == kDoIpPayloadType && WritesLength())
+    // An editor also commits a type that was only looked at, which must not cost the user the payload.
+    const bool isNewType = ReadNumber(kDoIpPayloadType) != formerType;
+    if (const auto minimum = GetMinimumPayloadLength(); minimum && isNewType && WritesLength())
         SetPayloadLength(*minimum);
     return true;
 }

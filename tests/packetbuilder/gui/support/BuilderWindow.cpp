@@ -155,7 +155,7 @@ KWindowHandle KBuilderWindow::Button(ProtocolId layer, UINT index) const
 KWindowHandle KBuilderWindow::Section(UINT mainControlId) const
 {
     for (const KOMInspectorView::KEntry& entry : Info().GetEntries()) {
-        if (entry.window.Item(mainControlId))
+        if (entry.window && entry.window.Item(mainControlId))
             return entry.window;
     }
     return {};
