@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kEdits = 201;
+constexpr int kEdits = 51;
 constexpr size_t kTimeToLiveByte = 22;
 
 double EditingTime(size_t frames)

@@ -56,6 +56,15 @@ void KPacketBuilderView::LoadSettings(const KOMUserSettings& settings)
     mRawWindow.LoadSettings(settings);
 }
 
+void KPacketBuilderView::Notify(ViewCommand command)
+{
+    if (command == ViewCommand::Refresh && mRefreshDue)
+        return;
+    if (command == ViewCommand::Refresh || command == ViewCommand::Reevaluate)
+        mRefreshDue = true;
+    PostCommand(command);
+}
+
 void KPacketBuilderView::OnFrameEdited()
 {
     mReevaluationDue = true;
@@ -91,6 +100,7 @@ void KPacketBuilderView::ForgetFrame(const KFrameData& frame)
 
 void KPacketBuilderView::Refresh(bool reevaluate)
 {
+    mRefreshDue = false;
     if (reevaluate)
         Reevaluate();
     mFrameList.ReloadList();

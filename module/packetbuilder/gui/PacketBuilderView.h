@@ -20,7 +20,7 @@ public:
     void SaveState();
     void LoadSettings(const KOMUserSettings& settings) override;
 
-    void Notify(ViewCommand command) override { PostCommand(command); }
+    void Notify(ViewCommand command) override;
     void OnFrameEdited() override;
     void FinishEdits() override;
     void SetCurrentFrame(KOMObject* object) override;
@@ -48,6 +48,8 @@ private:
     KFrameData* mCurrentFrame = nullptr;
     /// The engine's frame was edited, and has not been laid out since.
     bool mReevaluationDue = false;
+    /// A command that ends in a refresh is on its way.
+    bool mRefreshDue = false;
     KOMUserSettings mSettingsTable;
 
     KFrameCollectionWindow mFrameList{mBlock, *this};

@@ -29,6 +29,9 @@ void KOMColumn::SetCell(KOMCell* cell)
 
 void KOMColumn::SetEditable(bool editable)
 {
+    // A data source may set this for every cell that is painted.
+    if (Has(kEditable) == editable)
+        return;
     Set(kEditable, editable);
     mHeader.Refresh();
 }

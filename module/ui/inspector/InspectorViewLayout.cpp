@@ -120,15 +120,19 @@ void KOMInspectorView::PlaceSections(const KExtents& extents)
     for (size_t i = 0; i < extents.size(); ++i) {
         KEntry& entry = mEntries[i];
         const int bottom = top + HeightOf(i, extents);
+        const bool isOnShow = entry.window.Style() & WS_VISIBLE;
         entry.rect = {};
         if (extents[i]) {
             entry.rect = KRect(left, top, width, std::min(bottom, mVertical.Client() - kBottomMargin));
-            const KSize size(width, extents[i]->preferred.cy);
-            batch.Move(entry.window, KRect(KPoint(left, top + mCaptionHeight), size), SWP_SHOWWINDOW);
+            const KRect bounds(KPoint(left, top + mCaptionHeight), KSize(width, extents[i]->preferred.cy));
+            // Copied pixels could be those of a neighbour that has just moved over the window.
+            if (!isOnShow || entry.window.Bounds() != bounds)
+                batch.Move(entry.window, bounds, SWP_SHOWWINDOW | SWP_NOCOPYBITS);
         } else if (!IsOpen(entry)) {
             if (entry.shown)
                 entry.rect = KRect(left, top, mHorizontal.Client(), top + mCaptionHeight);
-            batch.Hide(entry.window);
+            if (isOnShow)
+                batch.Hide(entry.window);
         }
         top = bottom;
     }

@@ -58,7 +58,9 @@ void KOMOutlineView::UpdateLayout()
     const int width = ClientRect().Width();
     horizontal.SetRange(mHeader.GetTotalWidth() > width ? mHeader.GetTotalWidth() : 0, width);
 
-    mHeader.Move(KRect(-horizontal.Position(), 0, ClientRect().right, mMetrics.headerHeight));
+    const KRect strip(-horizontal.Position(), 0, ClientRect().right, mMetrics.headerHeight);
+    if (mHeader.Bounds() != strip)
+        mHeader.Move(strip);
 }
 
 void KOMOutlineView::ScrollTo(int bar, int position)

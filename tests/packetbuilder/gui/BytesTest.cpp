@@ -60,8 +60,8 @@ TEST_F(RawFrame, PastedTextIsReadInTheHostsNumberFormat)
     KDataSource clipboard;
     clipboard.CacheData(CF_TEXT, Bytes{'1', '0', ' ', '2', '0', 0});
     ASSERT_TRUE(clipboard.SetClipboard());
-    for (const auto& [kind, expected] : {std::pair(SettingKind::Decimal, Bytes{10, 20}),
-                                         std::pair(SettingKind::Hexadecimal, Bytes{0x10, 0x20})}) {
+    for (const auto& [kind, expected] :
+         {std::pair(SettingKind::Decimal, Bytes{10, 20}), std::pair(SettingKind::Hexadecimal, Bytes{0x10, 0x20})}) {
         Block().OnSettingChanged(kind, 1);
         MoveCaret(RawBytes(), 0);
         PressKey(VK_CONTROL, 'V');

@@ -45,7 +45,8 @@ TEST_F(Fields, CommittingAnyFieldAsItIsShownChangesNoByte)
     commitAll({IDM_ADD_ETHERNET, IDM_ADD_IPV4, IDM_ADD_TCP, IDM_ADD_UDP, IDM_ADD_ARP, IDM_ADD_ICMPV4, IDM_ADD_DOIP,
                IDM_ADD_DHCP, IDM_ADD_IPV6, IDM_ADD_ICMPV6});
     Open({{BusType::Wlan, 1}, {KPacketBuilder::kProgramId}});
-    commitAll({IDM_ADD_WLAN, IDM_ADD_GEO_CNH, IDM_ADD_GEO_TS, IDM_ADD_GEO_EN, IDM_ADD_BTP, IDM_ADD_WSMP, IDM_ADD_WSMP_V3});
+    commitAll(
+        {IDM_ADD_WLAN, IDM_ADD_GEO_CNH, IDM_ADD_GEO_TS, IDM_ADD_GEO_EN, IDM_ADD_BTP, IDM_ADD_WSMP, IDM_ADD_WSMP_V3});
 }
 
 TEST_F(Fields, TheChecksumButtonBelongsToItsFrame)

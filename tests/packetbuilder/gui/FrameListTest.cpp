@@ -23,14 +23,17 @@ protected:
 TEST_F(FrameList, EveryMenuCommandAddsItsKindAndShowsIt)
 {
     const std::pair<UINT, ProtocolId> ethernet[] = {
-        {IDC_ADD_PACKET, ProtocolId::Ethernet}, {IDM_ADD_ETHERNET, ProtocolId::Ethernet}, {IDM_ADD_IPV4, ProtocolId::IPv4},
-        {IDM_ADD_TCP, ProtocolId::Tcp}, {IDM_ADD_UDP, ProtocolId::Udp}, {IDM_ADD_ARP, ProtocolId::Arp},
-        {IDM_ADD_RARP, ProtocolId::Rarp}, {IDM_ADD_ICMPV4, ProtocolId::IcmpV4}, {IDM_ADD_DOIP, ProtocolId::DoIp},
-        {IDM_ADD_DHCP, ProtocolId::Dhcp}, {IDM_ADD_IPV6, ProtocolId::IPv6}, {IDM_ADD_ICMPV6, ProtocolId::IcmpV6}};
+        {IDC_ADD_PACKET, ProtocolId::Ethernet}, {IDM_ADD_ETHERNET, ProtocolId::Ethernet},
+        {IDM_ADD_IPV4, ProtocolId::IPv4},       {IDM_ADD_TCP, ProtocolId::Tcp},
+        {IDM_ADD_UDP, ProtocolId::Udp},         {IDM_ADD_ARP, ProtocolId::Arp},
+        {IDM_ADD_RARP, ProtocolId::Rarp},       {IDM_ADD_ICMPV4, ProtocolId::IcmpV4},
+        {IDM_ADD_DOIP, ProtocolId::DoIp},       {IDM_ADD_DHCP, ProtocolId::Dhcp},
+        {IDM_ADD_IPV6, ProtocolId::IPv6},       {IDM_ADD_ICMPV6, ProtocolId::IcmpV6}};
     const std::pair<UINT, ProtocolId> wlan[] = {
-        {IDC_ADD_PACKET, ProtocolId::Wlan}, {IDM_ADD_WLAN, ProtocolId::Wlan}, {IDM_ADD_GEO_CNH, ProtocolId::GeoCnh},
-        {IDM_ADD_GEO_TS, ProtocolId::GeoExt}, {IDM_ADD_GEO_EN, ProtocolId::GeoEh}, {IDM_ADD_BTP, ProtocolId::Btp},
-        {IDM_ADD_WSMP, ProtocolId::Wsmp}, {IDM_ADD_WSMP_V3, ProtocolId::WsmpT}};
+        {IDC_ADD_PACKET, ProtocolId::Wlan},    {IDM_ADD_WLAN, ProtocolId::Wlan},
+        {IDM_ADD_GEO_CNH, ProtocolId::GeoCnh}, {IDM_ADD_GEO_TS, ProtocolId::GeoExt},
+        {IDM_ADD_GEO_EN, ProtocolId::GeoEh},   {IDM_ADD_BTP, ProtocolId::Btp},
+        {IDM_ADD_WSMP, ProtocolId::Wsmp},      {IDM_ADD_WSMP_V3, ProtocolId::WsmpT}};
 
     const auto addEach = [&](std::span<const std::pair<UINT, ProtocolId>> kinds) {
         for (const auto& [command, kind] : kinds) {
@@ -62,8 +65,8 @@ TEST_F(FrameList, ShowsARowAndEditsItInPlace)
     EXPECT_EQ(Descriptions(), Texts{"Wake-up"});
     EXPECT_TRUE(TakeModified());
 
-    const std::pair<const char*, size_t> lengths[] = {
-        {"100", 100}, {"0x40", 60}, {"2000", 1600}, {"-5", 60}, {"99999999999", 1600}, {" 70 bytes", 70}};
+    const std::pair<const char*, size_t> lengths[] = {{"100", 100}, {"0x40", 60},          {"2000", 1600},
+                                                      {"-5", 60},   {"99999999999", 1600}, {" 70 bytes", 70}};
     for (const auto& [text, length] : lengths) {
         PressKey(VK_CONTROL, 'L');
         Enter(GetFocus(), text);

@@ -29,7 +29,10 @@ public:
     ~KOutlinePDB() override { Destroy(); }
 
     /// Most protocols never occur, so there is no window until one of the frames has had this layer.
-    HWND CreateView(KOMInspectorView& view) override { return IsInFrame() ? KPDBInspector::CreateView(view) : Handle(); }
+    HWND CreateView(KOMInspectorView& view) override
+    {
+        return IsInFrame() ? KPDBInspector::CreateView(view) : Handle();
+    }
     std::optional<KInspectorExtent> GetExtent(KOMInspectorView& view) override;
     void Update(KOMInspectorView& view) override;
 
