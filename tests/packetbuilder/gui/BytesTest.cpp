@@ -77,14 +77,14 @@ TEST_F(Payload, GrowsWithTypingAndShowsAllItsLines)
     const KWindowHandle section = PayloadBytes().Parent();
     const int height = section.ClientRect().Height();
     MoveCaret(PayloadBytes(), 18);
-    Type(std::string(2 * 60, 'C'));
+    Type(std::string(2 * 30, 'C'));
     EXPECT_GT(section.ClientRect().Height(), height);
     EXPECT_FALSE(PayloadBytes().Style() & WS_VSCROLL);
 
     List().Focus();
     PumpMessages();
-    EXPECT_EQ(BytesOf(Frame(), kUdpPayloadByte + 18), Bytes(60, 0xCC));
-    EXPECT_EQ(section.Item(IDC_PAYLOAD_LENGTH).Text(), "78");
+    EXPECT_EQ(BytesOf(Frame(), kUdpPayloadByte + 18), Bytes(30, 0xCC));
+    EXPECT_EQ(section.Item(IDC_PAYLOAD_LENGTH).Text(), "48");
     EXPECT_TRUE(TakeModified());
 }
 

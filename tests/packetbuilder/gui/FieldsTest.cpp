@@ -27,6 +27,7 @@ TEST_F(Fields, AnEditReachesTheBytesAndTheSectionsFollow)
 
 TEST_F(Fields, CommittingAnyFieldAsItIsShownChangesNoByte)
 {
+    int commits = 0;
     const auto commitAll = [&](std::initializer_list<UINT> commands) {
         for (const UINT command : commands) {
             Command(command);
@@ -34,10 +35,10 @@ TEST_F(Fields, CommittingAnyFieldAsItIsShownChangesNoByte)
             const Bytes before = BytesOf(frame);
             KOMOutlineView& tree = Tree(frame.GetProtocolId());
             for (int row = 0; row < tree.GetRowCount(); ++row) {
-                ClickRow(tree, row);
-                PressKey(VK_RIGHT);
-                PressKey(VK_F2);
-                PressKey(VK_RETURN);
+                tree.ExpandRow(row, KOMOutlineView::ExpandMode::Expand);
+                tree.EnsureVisible(row);
+                commits += tree.EditCell(row, tree.GetColumnHeader().GetColumn(1)) && tree.EndEdit(true);
+                Block().GetEngine().Recalculate();
                 ASSERT_EQ(BytesOf(frame), before) << "row " << row << " of\n" << tree.GetOutlineText();
             }
         }
@@ -47,6 +48,7 @@ TEST_F(Fields, CommittingAnyFieldAsItIsShownChangesNoByte)
     Open({{BusType::Wlan, 1}, {KPacketBuilder::kProgramId}});
     commitAll(
         {IDM_ADD_WLAN, IDM_ADD_GEO_CNH, IDM_ADD_GEO_TS, IDM_ADD_GEO_EN, IDM_ADD_BTP, IDM_ADD_WSMP, IDM_ADD_WSMP_V3});
+    EXPECT_GT(commits, 100);
 }
 
 TEST_F(Fields, TheChecksumButtonBelongsToItsFrame)

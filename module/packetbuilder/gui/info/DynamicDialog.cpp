@@ -8,7 +8,8 @@ struct alignas(DWORD) KEmptyTemplate {
     WORD signature = 0xFFFF;
     DWORD helpId = 0;
     DWORD exStyle = 0;
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    /// Not visible, or it would paint over its siblings before it has its place.
+    DWORD style = WS_CHILD | WS_CLIPCHILDREN;
     WORD controlCount = 0;
     short x = 10;
     short y = 10;

@@ -15,6 +15,7 @@ public:
     /// The dialog takes the next id for itself.
     KDynamicDialog() : KResizeableDialog(NextControlId()) {}
 
+    /// The window starts hidden.
     bool Create(HWND parent);
     /// Registering an id again replaces its anchors and its command.
     void AddControl(KLayoutEntry entry, KControlCommand command = {});

@@ -171,7 +171,8 @@ void MoveCaret(KHexEditCtrl& editor, uint32_t index)
     editor.Focus();
     PressKey(VK_CONTROL, VK_HOME);
     for (uint32_t digit = 0; digit < 2 * index; ++digit)
-        PressKey(VK_RIGHT);
+        editor.Send(WM_KEYDOWN, VK_RIGHT);
+    PumpMessages();
 }
 
 void Enter(KWindowHandle field, std::string_view text)
