@@ -14,7 +14,7 @@ namespace {
 KRef<KEntryDescData> MakeArrayDescriptor(const KFieldHeading& heading, std::optional<char> separator)
 {
     constexpr uint32_t kHexForm = KOMData::kSeparated | KOMData::kUpperCase | KOMData::kLenientInput;
-    const auto descriptor = MakeDescriptor<KEntryDescDataArray>(heading);
+    auto descriptor = MakeDescriptor<KEntryDescDataArray>(heading);
     descriptor->GetValue().SetSeparator(separator.value_or('.'));
     descriptor->GetValue().SetFlags(separator ? kHexForm : kHexForm | KOMData::kDecimal);
     return descriptor;
@@ -71,7 +71,7 @@ KRef<KEntryDescData> KGenericProtocolManager::CreateEntryDescriptor(FieldId toke
     const KTokenEntry* entry = GetTokens().FindTokenEntry(token);
     if (!entry)
         return nullptr;
-    const KRef<KEntryDescData> descriptor = MakeDescriptorFor(*entry);
+    KRef<KEntryDescData> descriptor = MakeDescriptorFor(*entry);
     ReadField(token, *descriptor);
     UpdateEntryDescriptor(token, *descriptor);
     for (const KTokenEntry& child : entry->children)

@@ -43,7 +43,7 @@ KRef<KEntryDescData> KTableProtocol::CreateEntryDescriptor(FieldId id)
 
 KRef<KEntryDescData> KTableProtocol::Describe(const KHeaderField& field, uint32_t containerWidth)
 {
-    const KRef<KEntryDescData> descriptor = MakeDescriptorFor(field, containerWidth);
+    KRef<KEntryDescData> descriptor = MakeDescriptorFor(field, containerWidth);
     for (const auto& [value, text] : field.dropList)
         descriptor->GetDropList().AddComboEntry(value, text);
     for (const auto& [value, text] : field.interpretations)
@@ -64,7 +64,7 @@ KRef<KEntryDescData> KTableProtocol::DescribeOption(uint32_t index)
     const KFieldHeading heading{FormatText("Options Byte %u..%u", first, last),
                                 FormatText("Additional Protocol Options (Byte %u - %u)", first, last),
                                 GetOptionPlace(index)};
-    const KRef<KEntryDescData> descriptor = MakeNumberDescriptor(heading, true);
+    KRef<KEntryDescData> descriptor = MakeNumberDescriptor(heading, true);
     ReadField(heading.place.id, *descriptor);
     return descriptor;
 }
