@@ -59,9 +59,21 @@ Result KPacket::FindField(Token protocol, Token field, NIPB::FieldInfo& info)
     if (field == NToken::kData || field == data)
         return HandOut(MakeFieldInfo(*index, data, layer.Data()), &info);
 
-    layout.Describe(*index, mFields);
-    const auto placed = std::ranges::find(mFields, field, &PlacedField::token);
-    return placed == mFields.end() ? Result::FieldNotFound : HandOut(MakeFieldInfo(*index, field, placed->bits), &info);
+    const std::span fields = FieldsOf(*index);
+    const auto placed = std::ranges::find(fields, field, &PlacedField::token);
+    return placed == fields.end() ? Result::FieldNotFound : HandOut(MakeFieldInfo(*index, field, placed->bits), &info);
+}
+
+std::span<const PlacedField> KPacket::FieldsOf(size_t layerIndex)
+{
+    // Callers write into the buffer unnoticed, so only the bytes can tell whether the list still holds.
+    const ByteView bytes = Bytes();
+    if (mListed.link != mLink || mListed.layerIndex != layerIndex ||
+        !std::equal(bytes.begin(), bytes.end(), mListed.bytes.begin(), mListed.bytes.end())) {
+        mListed = {mLink, layerIndex, {bytes.begin(), bytes.end()}};
+        mLayout.Describe(layerIndex, mListed.fields);
+    }
+    return mListed.fields;
 }
 
 NIPB::FieldInfo KPacket::MakeFieldInfo(size_t layerIndex, Token token, Bits bits)

@@ -51,6 +51,17 @@ public:
     NIPB::Result GetOptions(NIPB::PacketOptions** options) override;
 
 private:
+    /// The fields of the layer that was last asked for, since an inspector asks for each of them in turn.
+    struct FieldList {
+        const Protocol* link = nullptr;
+        size_t layerIndex = 0;
+        std::vector<uint8_t> bytes;
+        std::vector<PlacedField> fields;
+    };
+
+    /// Of a layer of the present layout.
+    std::span<const PlacedField> FieldsOf(size_t layerIndex);
+
     const Protocol* mLink;
     std::vector<uint8_t> mStorage;
     size_t mLength = 0;
@@ -58,7 +69,7 @@ private:
     NIPB::LayerList mList;
     std::array<KLayerEntry, NIPB::kMaxLayers> mEntries;
     KLayout mLayout;
-    std::vector<PlacedField> mFields; ///< Kept for its storage only.
+    FieldList mListed;
 };
 
 /// What a caller's FieldInfo names, checked against the packet as it is now.

@@ -32,8 +32,8 @@ size_t KDissector::ReadCount(Bits field) const
 
 void KDissector::Note(const KFieldTable& table, size_t size)
 {
-    const auto repetition =
-        static_cast<Token>(std::ranges::count(*mFields, table.Fields().data(), &PlacedField::field));
+    const auto last = std::ranges::find(mFields->rbegin(), mFields->rend(), table.Fields().data(), &PlacedField::field);
+    const Token repetition = last == mFields->rend() ? 0 : (last->token >> kRepetitionShift) + 1;
     if (repetition >= kMaxRepetitions)
         return;
 
