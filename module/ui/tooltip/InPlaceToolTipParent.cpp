@@ -4,7 +4,7 @@ void KInPlaceToolTipParent::Attach(KWindow& owner)
 {
     if (!owner.Exists())
         return;
-    mInPlaceToolTip.Create(owner);
+    mInPlaceToolTip.CreateOnDemand(owner);
     HookWindow(owner);
 }
 

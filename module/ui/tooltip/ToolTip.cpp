@@ -61,6 +61,7 @@ bool KToolTip::Create(HWND owner)
 void KToolTip::Close()
 {
     mShown = false;
+    mOwnerOnDemand = nullptr;
     Destroy();
     mGreyOutline.Destroy();
     mOwnerOutline.Destroy();
@@ -145,7 +146,7 @@ void KBitmapToolTip::Show(KPoint point, std::vector<std::string> lines, HWND own
 {
     constexpr int kExtraPerLine = 3;
     constexpr KSize kMargins(5, 3);
-    if (!Exists())
+    if (!Prepare())
         return;
     mOwner = owner;
     mHotRect = hotRect;
@@ -176,7 +177,7 @@ void KBitmapToolTip::DrawContent(const KDC& dc) const
 void KInPlaceToolTip::Show(const std::string& text, HWND owner, const KRect& rect, HFONT font)
 {
     constexpr int kMargin = 4;
-    if (!Exists() || (IsShown() && text == Text() && rect == mHotRect))
+    if (!Prepare() || (IsShown() && text == Text() && rect == mHotRect))
         return;
     Hide();
     SetText(text);

@@ -10,6 +10,8 @@ class KToolTip : public KStaticCtrl {
 public:
     /// Does nothing when the popup exists.
     bool Create(HWND owner);
+    /// The same, once there is something to show. A tip takes eleven top-level windows, and most are never seen.
+    void CreateOnDemand(HWND owner) { mOwnerOnDemand = owner; }
     /// Destroys the popup and its outlines.
     void Close();
     void Hide();
@@ -24,6 +26,8 @@ protected:
     /// The background is filled, and the default GUI font and the tooltip colours are selected.
     virtual void DrawContent(const KDC& dc) const;
 
+    /// Whether the popup exists, or could be created now.
+    bool Prepare() { return Exists() || (mOwnerOnDemand.Exists() && Create(mOwnerOnDemand)); }
     /// Shows the popup over that screen rectangle, moved left as far as the monitor's work area demands.
     void ShowAt(const KRect& bounds);
     void StartHideTimer();
@@ -38,6 +42,7 @@ private:
 
     KBoundingRectWnd mOwnerOutline{RGB(255, 0, 0)};
     KBoundingRectWnd mGreyOutline{RGB(128, 128, 128)};
+    KWindowHandle mOwnerOnDemand;
     bool mShown = false;
 };
 

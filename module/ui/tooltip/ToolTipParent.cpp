@@ -26,7 +26,7 @@ void KToolTipParent::Attach(KWindow& owner)
 {
     if (!owner.Exists())
         return;
-    mToolTip.Create(owner);
+    mToolTip.CreateOnDemand(owner);
     HookWindow(owner);
 }
 
