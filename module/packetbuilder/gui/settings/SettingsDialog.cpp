@@ -119,7 +119,8 @@ LRESULT KSettingsDialog::OnMessage(const KMessage& message)
     case WM_CREATE: CreateMacIdCtrls(); break;
     case WM_HELP: ShowHelp(); break;
     case WM_DESTROY: mInitialized = false; break;
-    case KMACAddressCtrl::kChangedMessage: OnMacIdEdited(message.wParam); break;
+    // Not passed on: to the dialog manager, this number is the order to change the default button.
+    case KMACAddressCtrl::kChangedMessage: OnMacIdEdited(message.wParam); return 0;
     default: break;
     }
     return KDialog::OnMessage(message);

@@ -148,6 +148,7 @@ TEST_F(SettingsDialog, AnAdapterGivesItsAddressAndTypingMakesTheSelectionManual)
         EXPECT_EQ(dialog.MacId(IDC_SOURCE_MAC_ID), 0x020000000102);
         dialog.Enter(IDC_SOURCE_MAC_ID, "06");
         EXPECT_EQ(dialog.Item(IDC_SOURCE_SELECTION).Text(), "<Config manual>");
+        EXPECT_EQ(LOWORD(dialog.Send(DM_GETDEFID)), IDOK);
     });
     EXPECT_EQ(mSettings.sourceMacId.ToText(), "06:00:00:00:01:02");
     EXPECT_EQ(mSettings.selections[MacIdSelection::Source], "<Config manual>");
