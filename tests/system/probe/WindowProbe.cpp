@@ -62,15 +62,18 @@ std::string DescribeChildren(HWND parent)
     return '[' + json + ']';
 }
 
-bool WaitsForPaint(HWND window)
+GUITHREADINFO ForegroundThread()
 {
-    if (GetUpdateRect(window, nullptr, FALSE))
-        return true;
-    for (KWindowHandle child = GetTopWindow(window); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((child.Style() & WS_VISIBLE) && WaitsForPaint(child))
-            return true;
-    }
-    return false;
+    GUITHREADINFO thread{sizeof thread};
+    GetGUIThreadInfo(0, &thread);
+    return thread;
+}
+
+/// A modal dialog is active from the start, but shows itself only when everything else is done.
+bool IsDialogComing()
+{
+    const KWindowHandle active = ForegroundThread().hwndActive;
+    return active.Exists() && !active.IsVisible();
 }
 
 /// settle WINDOW MILLISECONDS: whether the window's thread ran out of work in that time. A thread paints only when no
@@ -81,12 +84,16 @@ std::string Settle(const Numbers& numbers)
     const auto patience = static_cast<UINT>(numbers[1]);
     const ULONGLONG deadline = GetTickCount64() + patience;
     window.Invalidate({0, 0, 1, 1}, false);
-    while (WaitsForPaint(window)) {
+    while (GetUpdateRect(window, nullptr, FALSE) || IsDialogComing()) {
         if (GetTickCount64() > deadline)
             return "false";
         Sleep(1);
     }
-    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, patience, nullptr) ? "true" : "false";
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, patience, nullptr))
+        return "false";
+    // The windows inside would be painted next, unless new input came first.
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return "true";
 }
 
 /// text WINDOW: what the window itself answers when it is asked for its text.
@@ -98,12 +105,12 @@ std::string Text(const Numbers& numbers)
     return Json(text.c_str());
 }
 
-/// focus: the window that gets the keys.
-std::string Focus(const Numbers&)
+/// input: the window that gets the keys, the active one, the one that holds the mouse, and that of an open menu.
+std::string InputState(const Numbers&)
 {
-    GUITHREADINFO thread{sizeof thread};
-    GetGUIThreadInfo(0, &thread);
-    return Json(thread.hwndFocus);
+    const GUITHREADINFO thread = ForegroundThread();
+    return '[' + Json(thread.hwndFocus) + ',' + Json(thread.hwndActive) + ',' + Json(thread.hwndCapture) + ',' +
+           Json(thread.hwndMenuOwner) + ']';
 }
 
 /// send WINDOW MESSAGE WPARAM LPARAM: the window's answer.
@@ -178,8 +185,8 @@ std::string Windows(const Numbers&)
 int main()
 {
     const std::map<std::string, std::string (*)(const Numbers&)> commands = {
-        {"windows", Windows}, {"settle", Settle}, {"text", Text},   {"focus", Focus}, {"send", Send},
-        {"post", Post},       {"resize", Resize}, {"mouse", Mouse}, {"keys", Keys},   {"type", Type}};
+        {"windows", Windows}, {"settle", Settle}, {"text", Text},   {"input", InputState}, {"send", Send},
+        {"post", Post},       {"resize", Resize}, {"mouse", Mouse}, {"keys", Keys},        {"type", Type}};
     SetProcessDPIAware();
     for (std::string line; std::getline(std::cin, line);) {
         std::istringstream words(line);

@@ -44,6 +44,10 @@ class Desktop:
         width, height = self.size(window)
         self._xdotool("mousemove", "--window", window, x % width, y % height)
 
+    def move_to(self, x, y):
+        """Moves the pointer to a point of the screen."""
+        self._xdotool("mousemove", x, y)
+
     def click(self, window, x, y, button=1, times=1):
         self.move(window, x, y)
         self._xdotool("click", "--repeat", times, "--delay", 30, button)

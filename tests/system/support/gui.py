@@ -83,8 +83,6 @@ class Gui:
                                        stdout=subprocess.PIPE)
         self.main = None
         self._mouse_time = 0
-        # This starts the desktop's process. Started by a host, it would keep that host's output open after its end.
-        self.top_windows()
 
     def __enter__(self):
         return self
@@ -121,7 +119,11 @@ class Gui:
         return [line.split("\t") for line in self.text(outline).splitlines()]
 
     def has_focus(self, window):
-        return self._ask("focus") == window.handle
+        return self._ask("input")[0] == window.handle
+
+    def is_plain(self):
+        """Whether the main window is the active one, without an open menu or list."""
+        return self._ask("input")[1:] == [self.main.handle, 0, 0]
 
     def send(self, window, message, wparam=0, lparam=0):
         """Answers what the window answers to a message without pointers."""

@@ -62,10 +62,10 @@ class Session:
     The wrapper goes before every command: ["ip", "netns", "exec", NAME] puts the session into a network namespace.
     """
 
-    def __init__(self, display=False, dpi=96, wrapper=()):
+    def __init__(self, display=False, dpi=96, classic=False, wrapper=()):
         self._wrapper = list(wrapper)
         self._hosts = []
-        options = ["--display"] * display + ["--dpi", str(dpi)]
+        options = ["--display"] * display + ["--classic"] * classic + ["--dpi", str(dpi)]
         self._keeper = subprocess.Popen(
             [*self._wrapper, ROOT / "scripts" / "wine-session", *options, "python3", "-c", _KEEPER],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE)

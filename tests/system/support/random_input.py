@@ -9,6 +9,7 @@ import random
 import re
 
 from .gui import DIALOG, DROPPED_LIST, LEFT, MENU, RIGHT, Gui, GuiTest
+from .host import Session
 
 STEPS = int(os.environ.get("LUMBRA_RANDOM_STEPS", 300))
 SEED = int(os.environ.get("LUMBRA_RANDOM_SEED", 1))
@@ -26,6 +27,7 @@ TEXTS = ["0", "1", "6", "17", "67", "-1", "60", "255", "1514", "1600", "1601", "
          "0x86DD", "0x", "ff", "cafe 01 02", "1.2.3.4", "256.1", "fe80::1", "::1::", "02:00:00:00:00:07", "%s%n", " ",
          "<Broadcast>", "a b", "9" * 40]
 HEXADECIMAL, DECIMAL = 230, 231
+STEPS_PER_LOOK = 8
 
 
 class RandomUser:
@@ -38,15 +40,18 @@ class RandomUser:
         self._random = random.Random(SEED)
         self._actions = {self._click: 30, self._double_click: 8, self._drag: 7, self._hover: 2, self._turn_wheel: 3,
                          self._press: 30, self._type: 12, self._command: 6, self._resize: 2}
+        self._steps = 0
         self._seen = None
         self.history = collections.deque(maxlen=25)
 
     def step(self):
-        self._seen = None
+        # Reading the windows takes longer than most steps, and a click where one has just been is as good as any.
+        self._steps += 1
+        if self._steps % STEPS_PER_LOOK == 0 or (self._seen and self._popup()) or not self._gui.is_plain():
+            self._seen = None
         self._random.choices(list(self._actions), self._actions.values())[0]()
 
     def _look(self):
-        """Reading the windows takes longer than most steps, so only those steps do it that need to."""
         while not self._seen:
             self._seen = self._gui.top_windows()
             # The host's help would cover the block.
@@ -109,9 +114,14 @@ class RandomUser:
     def _resize(self):
         size = self._random.randint(480, 1380), self._random.randint(400, 1020)
         self._do(self._gui.resize, self._gui.main, *size)
+        self._seen = None
 
 
 class RandomInputTest(GuiTest):
+    @classmethod
+    def make_session(cls):
+        return Session(display=True, classic=True)  # Wine is slow to draw visual styles.
+
     def run_at_random(self, content, root, *arguments, commands=(), keys=(), first_keys=()):
         """Opens the configuration, works it, and checks that what is saved loads again.
 

@@ -1,5 +1,6 @@
 """Asks tshark what a capture file holds."""
 
+import json
 import subprocess
 
 CHECK_CHECKSUMS = [f"-o{protocol}.check_checksum:TRUE" for protocol in ("ip", "udp", "tcp")]
@@ -14,6 +15,12 @@ def fields(capture, *names, where=""):
     """For each frame that passes the display filter, a tuple of those fields' texts."""
     lines = _tshark(capture, "-Y", where, "-T", "fields", *(f"-e{name}" for name in names))
     return [tuple(line.split("\t")) for line in lines]
+
+
+def frames(capture):
+    """The bytes of each frame."""
+    packets = json.loads("".join(_tshark(capture, "-T", "jsonraw")))
+    return [bytes.fromhex(each["_source"]["layers"]["frame_raw"][0]) for each in packets]
 
 
 def complaints(capture):
