@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         digits += pair;
     }
     std::ranges::transform(text, text.begin(), [](unsigned char character) { return std::tolower(character); });
-    if (bytes->empty() || std::ranges::search(text, digits).empty())
+    if (bytes->empty() || std::string_view(text.data(), text.size()).find(digits) == std::string_view::npos)
         std::abort();
     return 0;
 }
