@@ -58,8 +58,7 @@ void KEIGPacketView::CreateList()
     mList.RemoveIndent();
     mList.SetDataSource(this);
     mList.SetDelegate(this);
-    mList.SetDropDelegate(this);
-    mList.SetDragSource(this);
+    AllowReordering(mList);
     mList.SetStyle(KOMOutlineView::kColumnNavigation);
     mList.LoadColorExpandGlyphs();
     mList.GetColumnHeader().SetStyle(KOMColumnHeader::kFit | KOMColumnHeader::kReorder);
@@ -144,18 +143,12 @@ bool KEIGPacketView::OnKeyDown(KOMOutlineView&, UINT key)
     }
 }
 
-int KEIGPacketView::Drop(KOMOutlineView&, KOMObject* object, KDropPlace place, int)
+void KEIGPacketView::MoveRow(int from, int to)
 {
-    const int row = mList.FindRow(object);
-    const int rowBelowGap = std::max(place.position - 1, 0);
-    const int index = rowBelowGap > row ? rowBelowGap - 1 : rowBelowGap;
-    if (row != kNoRow && index != row) {
-        mOwner.MoveMessage(MessageAt(row), index);
-        Reload();
-        mList.SelectRow(index, false, true);
-        MarkConfigurationModified();
-    }
-    return 0;
+    mOwner.MoveMessage(MessageAt(from), to);
+    Reload();
+    mList.SelectRow(to, false, true);
+    MarkConfigurationModified();
 }
 
 } // namespace NEthernetIG::NGUI

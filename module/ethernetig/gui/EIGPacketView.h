@@ -7,7 +7,7 @@
 #include "ui/controls/PopupButton.h"
 #include "ui/controls/ResizeableDialog.h"
 #include "ui/editors/TextEditor.h"
-#include "ui/outline/OutlineView.h"
+#include "ui/outline/RowReordering.h"
 
 namespace NEthernetIG::NGUI {
 
@@ -15,10 +15,9 @@ namespace NEthernetIG::NGUI {
 /// one is the block's current message.
 class KEIGPacketView : public KResizeableDialog,
                        public KOMSettings,
-                       private KIDragDrop,
+                       private KRowReordering,
                        private KOMOutlineView::KIDataSource,
                        private KOMOutlineView::KIDelegate,
-                       private KOMOutlineView::KIDropDelegate,
                        private KOMTextEditor::KIDelegate,
                        private KOMButtonCell::KIDelegate,
                        private KOMCheckboxCell::KIDelegate,
@@ -57,8 +56,7 @@ private:
     void OnRowsChanged(KOMOutlineView&) override { mList.SetFocusable(mList.GetRowCount() > 0); }
     void OnSelectionChanged(KOMOutlineView&) override;
     bool OnKeyDown(KOMOutlineView&, UINT key) override;
-    int StartDrag(KOMOutlineView&, KOMObject*, int, const KRect&) override { return 1; }
-    int Drop(KOMOutlineView&, KOMObject* object, KDropPlace place, int) override;
+    void MoveRow(int from, int to) override;
 
     // EIGPacketViewCells.cpp
     void AddColumns();

@@ -31,8 +31,7 @@ KFrameCollectionWindow::KFrameCollectionWindow(KIBuilderBlock& block, KIBuilderV
     mAddButton.SetDelegate(this);
     mList.SetDataSource(this);
     mList.SetDelegate(this);
-    mList.SetDropDelegate(this);
-    mList.SetDragSource(this);
+    AllowReordering(mList);
 }
 
 void KFrameCollectionWindow::ReloadList()

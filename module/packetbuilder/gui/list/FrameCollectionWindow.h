@@ -7,15 +7,14 @@
 #include "ui/controls/ResizeableDialog.h"
 #include "ui/editors/DropListEditor.h"
 #include "ui/editors/TextEditor.h"
-#include "ui/outline/OutlineView.h"
+#include "ui/outline/RowReordering.h"
 
 /// The pane with a row for each frame of the block, and the buttons that add, delete, configure and send frames.
 class KFrameCollectionWindow final : public KResizeableDialog,
                                      public KOMSettings,
-                                     private KIDragDrop,
+                                     private KRowReordering,
                                      private KOMOutlineView::KIDataSource,
                                      private KOMOutlineView::KIDelegate,
-                                     private KOMOutlineView::KIDropDelegate,
                                      private KOMTextEditor::KIDelegate,
                                      private KOMDropListEditor::KIDelegate,
                                      private KFrameDropTarget::KIFrameDrop,
@@ -70,8 +69,7 @@ private:
     void OnSend();
     void CopyFrame() { mCopiedFrame = GetSelectedFrame(); }
     void PasteFrame();
-    int StartDrag(KOMOutlineView&, KOMObject*, int, const KRect&) override { return DROPEFFECT_COPY; }
-    int Drop(KOMOutlineView& list, KOMObject* object, KDropPlace place, int effect) override;
+    void MoveRow(int from, int to) override;
 
     // FrameCollectionWindowCells.cpp
     void AddColumns();

@@ -125,15 +125,10 @@ void KFrameCollectionWindow::PasteFrame()
     mList.SelectRow(row, false, true);
 }
 
-int KFrameCollectionWindow::Drop(KOMOutlineView&, KOMObject* object, KDropPlace place, int)
+void KFrameCollectionWindow::MoveRow(int from, int to)
 {
-    const int from = mList.FindRow(object);
-    const int rowBelow = place.position - 1;
-    const int to = from < rowBelow ? rowBelow - 1 : rowBelow;
-    if (from != kNoRow && to != from && mBlock.GetFrames().Move(object, to)) {
-        mView.Refresh(true);
-        mList.SelectRow(to, false, false);
-        MarkConfigurationModified();
-    }
-    return DROPEFFECT_NONE;
+    mBlock.GetFrames().Move(mList.GetRowObject(from), to);
+    mView.Refresh(true);
+    mList.SelectRow(to, false, false);
+    MarkConfigurationModified();
 }
