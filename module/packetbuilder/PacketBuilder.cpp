@@ -5,7 +5,6 @@
 #include "framework/com/Boundary.h"
 #include "packetbuilder/templates/FrameTemplate.h"
 #include "plugin/host/HostAccess.h"
-#include "plugin/host/OnlineHelpManager.h"
 #include "resources/PacketBuilderIds.h"
 #include "resources/PlugInIds.h"
 
@@ -56,12 +55,7 @@ HRESULT KPacketBuilder::OnConfigurationChanged()
 
 HRESULT KPacketBuilder::ShowHelp()
 {
-    return Boundary([&] {
-        if (mBus == BusProtocol::Ethernet)
-            ShowHostHelp(HelpTopic::PacketBuilder);
-        else if (mBus == BusProtocol::Wlan)
-            KOnlineHelpManager::Instance().ShowHelp(HelpContext::WlanPacketBuilder);
-    });
+    return Boundary([&] { KPacketBuilderView::ShowHelp(mBus); });
 }
 
 NIPB::IPacketLibrary* KPacketBuilder::GetPacketLibrary()

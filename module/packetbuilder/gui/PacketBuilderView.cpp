@@ -17,11 +17,6 @@ constexpr KSize kTitledPaneSize(150, 100);
 constexpr KSize kInfoMinimum(150, 5);
 constexpr KSize kRawMinimum(400, 58);
 
-KSize Scaled(KSize size)
-{
-    return {ScaleX(size.cx), ScaleY(size.cy)};
-}
-
 } // namespace
 
 KPacketBuilderView::KPacketBuilderView(KIBuilderBlock& block) : mBlock(block)
@@ -115,7 +110,7 @@ LRESULT KPacketBuilderView::OnMessage(const KMessage& message)
     switch (message.id) {
     case WM_CREATE: OnCreate(); return 0;
     case WM_DESTROY: OnDestroy(); break;
-    case WM_HELP: ShowHelp(); break;
+    case WM_HELP: ShowHelp(mBlock.GetSettings().busProtocol); break;
     case WM_SIZE: SetWindowPos(*this, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); break;
     case WM_SETFOCUS: mFrameList.FocusList(); return 0;
     }
@@ -146,7 +141,7 @@ void KPacketBuilderView::OnCreate()
 void KPacketBuilderView::AddPanes()
 {
     if (mFrameList.Create(*this))
-        AddPane(mFrameList, Scaled(kListSize), Scaled(kListMinimum), {.reserve = true});
+        AddPane(mFrameList, Scale(kListSize), Scale(kListMinimum), {.reserve = true});
     if (mInfoView.Create(ClientRect(), *this))
         AddTitledPane(mInfoView, kInfoMinimum, IDS_PACKET_INFORMATION);
     if (mRawWindow.Create(*this))
@@ -156,7 +151,7 @@ void KPacketBuilderView::AddPanes()
 void KPacketBuilderView::AddTitledPane(HWND window, KSize minimumSize, UINT titleId)
 {
     const int pane =
-        AddPane(window, Scaled(kTitledPaneSize), Scaled(minimumSize), {.button = true, .title = true, .frame = true});
+        AddPane(window, Scale(kTitledPaneSize), Scale(minimumSize), {.button = true, .title = true, .frame = true});
     SetPaneTitle(pane, LoadText(titleId));
 }
 
@@ -168,9 +163,8 @@ void KPacketBuilderView::OnDestroy()
     HandOut(nullptr);
 }
 
-void KPacketBuilderView::ShowHelp()
+void KPacketBuilderView::ShowHelp(BusProtocol bus)
 {
-    const BusProtocol bus = mBlock.GetSettings().busProtocol;
     if (bus == BusProtocol::Ethernet)
         ShowHostHelp(HelpTopic::PacketBuilder);
     else if (bus == BusProtocol::Wlan)

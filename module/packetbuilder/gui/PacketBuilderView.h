@@ -14,6 +14,8 @@ public:
 
     /// Fills the parent's client area.
     bool Create(HWND parent);
+    /// Nothing for an unknown bus.
+    static void ShowHelp(BusProtocol bus);
 
     KOMUserSettings& GetSettingsTable() { return mSettingsTable; }
     /// Brings the settings table up to date. Does nothing without a window.
@@ -38,7 +40,6 @@ private:
     void AddPanes();
     void AddTitledPane(HWND window, KSize minimumSize, UINT titleId);
     void OnDestroy();
-    void ShowHelp();
     void OnCurrentFrameChanged();
     void OnConfigurationChanged();
     void Reevaluate();

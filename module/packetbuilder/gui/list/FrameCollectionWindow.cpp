@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kKeySelectedRow = FourCC("sel");
 
-constexpr int kMinimumSide = 120;
+constexpr KSize kMinimumSize(120, 120);
 constexpr int kListLeft = 110;
 constexpr int kListMargin = 10;
 
@@ -25,7 +25,7 @@ KFrameCollectionWindow::KFrameCollectionWindow(KIBuilderBlock& block, KIBuilderV
     : KResizeableDialog(IDD_FRAME_LIST), mBlock(block), mView(view)
 {
     HideSizeGrip();
-    SetMinimumSize({ScaleX(kMinimumSide), ScaleY(kMinimumSide)});
+    SetMinimumSize(Scale(kMinimumSize));
     mTextEditor.SetDelegate(this);
     mChannelEditor.SetDelegate(this);
     mAddButton.SetDelegate(this);

@@ -35,7 +35,7 @@ KRawFrameWindow::KRawFrameWindow(KIBuilderBlock& block, KIBuilderView& view)
     : KResizeableDialog(IDD_RAW_FRAME), KFrameHexEditing(block), mView(view)
 {
     HideSizeGrip();
-    SetMinimumSize({ScaleX(kMinimumSize.cx), ScaleY(kMinimumSize.cy)});
+    SetMinimumSize(Scale(kMinimumSize));
     Serve(mHexEditor, mLengthField);
 }
 
