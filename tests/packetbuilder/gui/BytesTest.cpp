@@ -43,6 +43,16 @@ TEST_F(RawFrame, FollowsTheFrameAgainAfterEscape)
     EXPECT_EQ(Frame(0).GetByte(0), 0xFF);
 }
 
+TEST_F(RawFrame, FollowsTheFrameAgainAfterUndo)
+{
+    MoveCaret(RawBytes(), 0);
+    Type("12");
+    PressKey(VK_CONTROL, 'Z');
+    Block().GetEngine().SetFrameLength(80);
+    View().Send(WM_COMMAND, static_cast<WPARAM>(ViewCommand::Reevaluate));
+    EXPECT_EQ(RawBytes().GetDataSize(), 80);
+}
+
 TEST_F(RawFrame, LengthFieldKeepsWithinAFramesBounds)
 {
     const KWindowHandle field = RawPane().Item(IDC_FRAME_LENGTH);

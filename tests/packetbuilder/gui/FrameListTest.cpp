@@ -83,6 +83,19 @@ TEST_F(FrameList, ShowsARowAndEditsItInPlace)
     EXPECT_EQ(Frame().GetPayloadLengthValue()->GetInt(), 0) << "only an automatic length can be entered";
 }
 
+TEST_F(FrameList, ALengthGoesToTheCurrentOneOfSeveralSelectedRows)
+{
+    // As a drop of two frames leaves the list.
+    Command(IDM_ADD_UDP);
+    List().SelectRange(0, 1, false, true);
+    PumpMessages();
+
+    PressKey(VK_CONTROL, 'L');
+    Enter(GetFocus(), "200");
+    EXPECT_EQ(Frame(0).GetLength(), 60);
+    EXPECT_EQ(Frame(1).GetLength(), 200);
+}
+
 TEST_F(FrameList, ChannelIsChosenAmongTheHostsAndUsedForSending)
 {
     const KWindowHandle send = ListPane().Item(IDC_SEND_PACKET);

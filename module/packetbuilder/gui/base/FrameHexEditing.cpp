@@ -11,9 +11,10 @@ void KFrameHexEditing::Serve(KHexEditCtrl& editor, KNumEditCtrl& lengthField)
 
 bool KFrameHexEditing::OnKeyDown(KHexEditCtrl& editor, UINT key)
 {
-    if (key == VK_ESCAPE || key == VK_RETURN)
+    const bool control = IsKeyDown(VK_CONTROL);
+    if (key == VK_ESCAPE || key == VK_RETURN || (key == 'Z' && control))
         EndTyping();
-    else if (key == 'V' && IsKeyDown(VK_CONTROL))
+    else if (key == 'V' && control)
         editor.SetPasteMode(mBlock.IsKind16Setting() ? PasteMode::Hex : PasteMode::Decimal);
     return true;
 }

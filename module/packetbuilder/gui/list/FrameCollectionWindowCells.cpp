@@ -110,7 +110,8 @@ bool KFrameCollectionWindow::EditCell(Column id)
 {
     KOMColumn* column = mList.GetColumnHeader().FindColumn(id);
     if (column) {
-        mList.EnsureVisible(mList.GetCurrentRow());
+        // Of several dropped frames the last has the current row, but the engine works on the first.
+        mList.SelectRow(mList.GetCurrentRow(), false, true);
         mList.EditCell(mList.GetCurrentRow(), column);
     }
     return column != nullptr;
