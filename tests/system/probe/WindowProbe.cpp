@@ -105,12 +105,11 @@ std::string Text(const Numbers& numbers)
     return Json(text.c_str());
 }
 
-/// input: the window that gets the keys, the active one, the one that holds the mouse, and that of an open menu.
+/// input: the active window, the one that holds the mouse, and that of an open menu.
 std::string InputState(const Numbers&)
 {
     const GUITHREADINFO thread = ForegroundThread();
-    return '[' + Json(thread.hwndFocus) + ',' + Json(thread.hwndActive) + ',' + Json(thread.hwndCapture) + ',' +
-           Json(thread.hwndMenuOwner) + ']';
+    return '[' + Json(thread.hwndActive) + ',' + Json(thread.hwndCapture) + ',' + Json(thread.hwndMenuOwner) + ']';
 }
 
 /// send WINDOW MESSAGE WPARAM LPARAM: the window's answer.

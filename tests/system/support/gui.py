@@ -118,12 +118,9 @@ class Gui:
         """An outline view's rows, each as the texts of its cells."""
         return [line.split("\t") for line in self.text(outline).splitlines()]
 
-    def has_focus(self, window):
-        return self._ask("input")[0] == window.handle
-
     def is_plain(self):
         """Whether the main window is the active one, without an open menu or list."""
-        return self._ask("input")[1:] == [self.main.handle, 0, 0]
+        return self._ask("input") == [self.main.handle, 0, 0]
 
     def send(self, window, message, wparam=0, lparam=0):
         """Answers what the window answers to a message without pointers."""
@@ -175,11 +172,6 @@ class Gui:
     def turn_wheel(self, place, notches):
         """Positive notches turn it away from the user."""
         self._mouse(place, WHEEL, wheel=notches * WHEEL_NOTCH)
-
-    def replace_text(self, edit, text):
-        self.click(edit)
-        self.press("Home", "shift+End")
-        self.type(text)
 
     def command(self, window, command):
         """What a menu does when an item is chosen."""

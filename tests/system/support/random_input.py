@@ -143,7 +143,8 @@ class RandomInputTest(GuiTest):
                 self.exit_host(host)
                 self.assertEqual(list(filter(FAULTS.search, lines))[:3], [])
             except Exception as failure:
-                failure.add_note("\n".join([f"seed {SEED}, step {step}, after:", *user.history, *lines.readlines()[:20]]))
+                log_lines = lines.readlines()[:20]
+                failure.add_note("\n".join([f"seed {SEED}, step {step}, after:", *user.history, *log_lines]))
                 raise
         self.assertSucceeded(self.run_host("saved.json", "--headless", "--duration", 0, *arguments))
 
