@@ -1,7 +1,7 @@
 """Works the window of the generator whose tab is shown."""
 
-VIEW, MESSAGE_PANE = 134, 201
-PROPERTIES, TABS, NEW, DELETE, HEX_EDITOR, CATEGORIES, SETTINGS, MESSAGES = 2001, 2002, 2004, 2005, 2006, 2007, 2008, 2016
+VIEW, MESSAGE_PANE, TABS = 134, 201, 2002
+PROPERTIES, NEW, DELETE, HEX_EDITOR, SETTINGS, MESSAGES = 2001, 2004, 2005, 2006, 2008, 2016
 NEW_MENU = {"ethernet": 42008, "udp": 42009, "tcp": 42010}
 
 # Places across the lists while their columns have the first widths.
