@@ -6,7 +6,7 @@ if(WIN32)
     # The binaries need nothing but Windows' own libraries.
     add_link_options(-static)
     add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
-    # Plain -I options, because response files would hide the include paths from ccache and clang-tidy.
+    # Plain -I options, because response files would hide the include paths from clang-tidy.
     set(CMAKE_C_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
     set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
 endif()

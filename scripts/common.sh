@@ -3,10 +3,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-run_packages=(ccache cmake fonts-liberation fonts-wine g++-mingw-w64-x86-64-posix libboost1.81-dev libcli11-dev
+run_packages=(cmake fonts-liberation fonts-wine g++-mingw-w64-x86-64-posix libboost1.81-dev libcli11-dev
     ninja-build wine wine64 wmctrl xz-utils)
 # shellcheck disable=SC2034 # read by the scripts that source this file
-check_packages=("${run_packages[@]}" clang clang-format dnsmasq-base ethtool git googletest imagemagick iproute2
+check_packages=("${run_packages[@]}" ccache clang clang-format dnsmasq-base ethtool git googletest imagemagick iproute2
     iputils-ping libclang-rt-dev procps python3 shellcheck tshark xdotool xvfb)
 
 export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
