@@ -83,6 +83,12 @@ std::string TableRow(std::string_view row)
     return "\\pard\\li2700\\fi-2500\\tx2700\\sa60 " + cells + "\\par\n";
 }
 
+std::string Heading(size_t level, std::string_view line)
+{
+    const std::string start = level <= 2 ? "\\pard\\sb160\\sa100{\\b\\fs30 " : "\\pard\\sb160\\sa100{\\b\\fs23 ";
+    return start + Inline(line.substr(level + 1)) + "}\\par\n";
+}
+
 bool IsListItem(std::string_view line)
 {
     const size_t digits = line.find_first_not_of("0123456789");
@@ -139,8 +145,7 @@ std::string MarkdownToRtf(std::string_view markdown)
         else if (inCode)
             rtf += "\\pard\\li200\\sa40{\\f1 " + Escaped(line) + "}\\par\n";
         else if (const size_t level = HeadingLevel(line))
-            rtf += std::string("\\pard\\sb160\\sa100{\\b") + (level <= 2 ? "\\fs30 " : "\\fs23 ") +
-                   Inline(line.substr(level + 1)) + "}\\par\n";
+            rtf += Heading(level, line);
         else if (line.starts_with('|'))
             rtf += TableRow(line);
         else if (!line.empty() && !line.starts_with("!["))
