@@ -1,7 +1,10 @@
+#include "plugin/PlugIn.h"
 #include "framework/com/Boundary.h"
 #include "plugin/Action.h"
 #include "plugin/host/HostAccess.h"
+#include "plugin/host/ModuleVersion.h"
 #include "plugin/host/OnlineHelpManager.h"
+#include "tests/plugin/exports/MinimalHost.h"
 #include "tests/support/LinkedModule.h"
 #include "tests/support/TestHost.h"
 
@@ -89,6 +92,28 @@ TEST(HostAccess, RaisesOnceThePlugInHasLeftTheHost)
     EXPECT_EQ(GetEthernetChannelCount(), 2u);
     host.Shutdown();
     EXPECT_EQ(Boundary([] { GetEthernetChannelCount(); }), E_FAIL);
+}
+
+TEST(HostAccess, AnswersNothingWhereTheHostOffersNothing)
+{
+    KComPtr<IClassFactory> classObject;
+    ASSERT_EQ(DllGetClassObject(KPlugIn::kClassId, IID_IClassFactory, classObject.PutVoid()), S_OK);
+    KComPtr<IPlugIn> plugIn;
+    ASSERT_EQ(classObject->CreateInstance(nullptr, IPlugIn::kId, plugIn.PutVoid()), S_OK);
+    const auto host = MakeCom<KMinimalHost>(HostEdition::Analysis, kBuiltInLanguage);
+    ASSERT_EQ(plugIn->Init(host->Unknown()), S_OK);
+
+    EXPECT_FALSE(IsMeasurementRunning());
+    EXPECT_EQ(GetEthernetChannelCount(), std::nullopt);
+    EXPECT_FALSE(GetUIEventSource());
+    EXPECT_EQ(Boundary([] { KHostBinding::GetPacketLibrary(); }), E_NOTIMPL);
+    EXPECT_EQ(plugIn->Exit(), S_OK);
+}
+
+TEST(ModuleVersion, AnswersAnEmptyTextForAMissingKey)
+{
+    EXPECT_EQ(ReadModuleVersionString("ProductName", KModuleState::Instance()), "Lumbra");
+    EXPECT_EQ(ReadModuleVersionString("Comments", KModuleState::Instance()), "");
 }
 
 TEST(OnlineHelp, FallsBackToTheBuiltInLanguageAndShowsNothingWithoutAFile)

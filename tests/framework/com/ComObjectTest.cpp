@@ -1,6 +1,7 @@
 #include "framework/com/ComObject.h"
 #include "framework/com/Boundary.h"
 #include "framework/com/Bstr.h"
+#include "framework/com/DllLoader.h"
 #include "sdk/Block.h"
 #include "sdk/HostSettings.h"
 
@@ -47,6 +48,14 @@ TEST(Bstr, KeepsNoTextApartFromTheEmptyText)
     EXPECT_TRUE(KBstr(""));
     EXPECT_EQ(KBstr("Gr\xFC\xDF").View(), L"Gr\u00FC\u00DF");
     EXPECT_EQ(KBstr(L"Gr\u00FC\u00DF").ToAnsi(), "Gr\xFC\xDF");
+}
+
+TEST(DllLoader, HoldsNothingAfterAFailedLoad)
+{
+    KDllLoader loader;
+    ASSERT_TRUE(loader.Load("version.dll"));
+    EXPECT_FALSE(loader.Load("no-such-library.dll"));
+    EXPECT_EQ(loader.GetModule(), nullptr);
 }
 
 TEST(InterfaceId, ReadsTheRegistryForm)
