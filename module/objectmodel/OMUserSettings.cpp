@@ -27,17 +27,13 @@ void KOMUserSettings::WriteTo(KOMWriter& writer) const
 
 void KOMUserSettings::SetInt(uint32_t id, uint32_t key, int32_t value, uint32_t index)
 {
-    if (KOMValue* present = Find(id, key, index))
-        present->SetInt(value);
-    else
+    if (!SetPresentInt(id, key, value, index))
         Insert({id, key, index, MakeRef<KOMNumber>(value)});
 }
 
 void KOMUserSettings::RestoreInt(uint32_t id, uint32_t key, int32_t value, uint32_t index)
 {
-    if (KOMValue* present = Find(id, key, index))
-        present->SetInt(value);
-    else
+    if (!SetPresentInt(id, key, value, index))
         mRecords.push_back({id, key, index, MakeRef<KOMNumber>(value)});
 }
 
@@ -59,6 +55,14 @@ KStringBuffer KOMUserSettings::GetString(uint32_t id, uint32_t key, const char* 
 {
     const KOMValue* value = Find(id, key, index);
     return value ? value->ToText() : whenMissing;
+}
+
+bool KOMUserSettings::SetPresentInt(uint32_t id, uint32_t key, int32_t value, uint32_t index)
+{
+    KOMValue* present = Find(id, key, index);
+    if (auto* number = dynamic_cast<KOMNumber*>(present))
+        number->SetInt(value);
+    return present != nullptr;
 }
 
 KOMValue* KOMUserSettings::Find(uint32_t id, uint32_t key, uint32_t index) const

@@ -24,6 +24,7 @@ public:
     void WriteTo(KOMWriter& writer) const override;
 
     void Clear() { mRecords.clear(); }
+    /// A setting that holds a text keeps it.
     void SetInt(uint32_t id, uint32_t key, int32_t value, uint32_t index = 0);
     /// SetInt for loading: a new record goes to the end, so that records are saved again in the order that they had.
     void RestoreInt(uint32_t id, uint32_t key, int32_t value, uint32_t index);
@@ -39,6 +40,8 @@ public:
 
 private:
     KOMValue* Find(uint32_t id, uint32_t key, uint32_t index) const;
+    /// False when there is no such record.
+    bool SetPresentInt(uint32_t id, uint32_t key, int32_t value, uint32_t index);
     void Insert(Record record);
 
     std::vector<Record> mRecords;

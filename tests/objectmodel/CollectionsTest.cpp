@@ -154,3 +154,14 @@ TEST(UserSettings, CopiesAreIndependent)
     EXPECT_EQ(constructed.GetInt(1, 2, 0), 10);
     EXPECT_EQ(assigned.GetInt(1, 2, 0), 10);
 }
+
+TEST(UserSettings, ConvertAsTheirValuesDo)
+{
+    KOMUserSettings settings;
+    settings.SetInt(1, 2, 10);
+    settings.SetString(1, 2, "0x20");
+    settings.SetString(1, 3, "text");
+    settings.SetInt(1, 3, 5);
+    EXPECT_EQ(settings.GetInt(1, 2, 0), 32);
+    EXPECT_EQ(settings.GetString(1, 3, nullptr), "text");
+}
