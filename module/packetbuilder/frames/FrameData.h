@@ -75,7 +75,6 @@ public:
 
     const KStringBuffer& GetDescription() const { return mNotes.description; }
     void SetDescription(const KStringBuffer& text) { mNotes.description = text; }
-    const KStringBuffer& GetPacketTypeText() const { return mNotes.packetTypeText; }
 
     /// "Eth 1" or "Ath 1".
     const KStringBuffer& GetChannelText() const { return mNotes.channel; }
@@ -113,7 +112,6 @@ private:
 
     struct Notes {
         KStringBuffer description = "";
-        KStringBuffer packetTypeText = "Unknown";
         KStringBuffer channel = "Eth 1";
         KMacIdSelections selections;
         KOMUserSettings userSettings;
