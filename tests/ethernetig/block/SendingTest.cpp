@@ -62,8 +62,11 @@ TEST_F(Generator, KeepsTheCycle)
     message.SetSendType(SendType::Stopped);
     host.Advance(48ms);
     message.SetSendType(SendType::Cyclic);
-    host.Advance(40ms);
-    EXPECT_EQ(MillisecondsOf(host.TakeFrames()), (std::vector{100, 200, 251, 252, 300, 330}));
+    host.Advance(10ms);
+    // Again while it runs: it goes out at once, and the cycle counts from then.
+    message.SetSendType(SendType::Cyclic);
+    host.Advance(30ms);
+    EXPECT_EQ(MillisecondsOf(host.TakeFrames()), (std::vector{100, 200, 251, 252, 300, 310, 340}));
 
     // An outline may hold on to a deleted message.
     const KRef<IEIGMessage> held = &message;
