@@ -86,7 +86,7 @@ bool KOMColumnHeader::ShowSizingCursorAt(int x) const
 {
     if (!ResizableColumnAtX(x))
         return false;
-    SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
+    SetCursor(LoadCursorA(nullptr, IDC_SIZEWE));
     return true;
 }
 

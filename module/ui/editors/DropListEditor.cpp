@@ -65,7 +65,7 @@ void KOMDropListEditor::OnOpened()
     FitListToEntries();
     Send(CB_SHOWDROPDOWN, TRUE);
     // Dropping the list takes the mouse, and with it the chance to set the pointer's shape.
-    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     if (!mTextField.Exists())
         return;
 
