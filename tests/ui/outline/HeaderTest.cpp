@@ -144,6 +144,22 @@ TEST_F(OutlineHeader, ARightClickOffersTheColumnsThatCanBeHidden)
     EXPECT_EQ(Layout(), "N100V100A20&20");
 }
 
+TEST_F(OutlineHeader, LoadingSkipsTheColumnsThatAreGoneAndLeavesTheUnmentioned)
+{
+    header.SetStyle(KOMColumnHeader::kReorder);
+    KOMUserSettings settings;
+    const auto save = [&](uint32_t key, uint32_t value, int position) {
+        settings.SetInt(kHeaderId, key, static_cast<int32_t>(value), position);
+    };
+    save(FourCC("tag_"), FourCC("GONE"), 0);
+    save(FourCC("vis_"), 0, 0);
+    save(FourCC("wdth"), 40, 0);
+    save(FourCC("tag_"), Sample::kValue, 1);
+    save(FourCC("wdth"), 70, 1);
+    header.LoadSettings(settings);
+    EXPECT_EQ(Layout(), "N100V70");
+}
+
 TEST_F(OutlineHeader, OnlyASortableTitleSinksWhilePressed)
 {
     sample.AddControlColumns();
