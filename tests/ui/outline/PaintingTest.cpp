@@ -56,6 +56,19 @@ TEST_F(OutlinePainting, GlyphsShowTheStateAndImagesMakeRoom)
     EXPECT_EQ(view.GetCellAt(2, &sample.Column(Sample::kName))->GetTextRect().left, 16 + 2);
 }
 
+TEST_F(OutlinePainting, AnExpandedImageShowsOnlyWhileItsRowIsExpanded)
+{
+    ASSERT_TRUE(view.LoadColorExpandGlyphs());
+    Item(0).image = 0;
+    Item(0).expandedImage = 1;
+    view.Refresh();
+    // Only the second image, the crossed-out one, has red there.
+    const KPoint cross(16 + 13, 18 + 13);
+    EXPECT_EQ(PixelAt(view, cross), RGB(216, 28, 36));
+    view.ExpandRow(0, Mode::Collapse);
+    EXPECT_EQ(PixelAt(view, cross), GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(OutlinePainting, TheInsertionMarkTakesThePlaceOfTheSelection)
 {
     view.SelectRow(5, false, false);

@@ -73,7 +73,10 @@ KRef<KOMObject> KSampleOutline::GetCell(View&, KOMObject* object, KOMColumn& col
 
 void KSampleOutline::Decorate(KOMLabelCell& cell, const KSampleItem& item, uint32_t columnId)
 {
-    cell.SetImage(columnId == kName ? item.image : KOMLabelCell::kNoImage, KOMLabelCell::kNoImage);
+    if (columnId == kName)
+        cell.SetImage(item.image, item.expandedImage);
+    else
+        cell.SetImage(KOMLabelCell::kNoImage, KOMLabelCell::kNoImage);
     const bool error = item.invalid && columnId == kValue;
     cell.SetTextColor(error ? RGB(255, 255, 255) : GetSysColor(COLOR_WINDOWTEXT));
     cell.SetColorOptions(error ? uint32_t{KOMLabelCell::kKeepTextColor} : 0);

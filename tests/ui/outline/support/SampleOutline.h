@@ -22,6 +22,7 @@ struct KSampleItem : KOMObject {
     bool expanded = true;
     bool invalid = false;
     int image = KOMLabelCell::kNoImage;
+    int expandedImage = KOMLabelCell::kNoImage;
     /// A null child makes an empty row.
     std::vector<KRef<KSampleItem>> children;
 };
