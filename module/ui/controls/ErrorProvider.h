@@ -26,7 +26,7 @@ private:
         int row;
         uint32_t columnId;
 
-        auto operator<=>(const KCell&) const = default;
+        auto operator<=>(const KCell&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
     };
 
     const KOMOutlineView& mView;
