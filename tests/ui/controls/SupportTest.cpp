@@ -1,7 +1,9 @@
 #include "tests/ui/support/Leaks.h"
 #include "tests/ui/support/TestWindow.h"
+#include "ui/support/Dpi.h"
 #include "ui/support/HookWnd.h"
 #include "ui/support/MemoryDC.h"
+#include "ui/support/TextFont.h"
 #include "ui/support/ThemeApi.h"
 
 #include <optional>
@@ -64,6 +66,20 @@ TEST(ThemeApi, FailsWithoutTheLibraryOrItsFunctions)
         EXPECT_EQ(api.DrawThemeBackground(nullptr, nullptr, 1, 1, {}), E_FAIL);
         EXPECT_EQ(api.GetGripperSize(nullptr, nullptr), std::nullopt);
     }
+}
+
+/// Skipped but in the second run of this program, which has a screen of 144 dpi.
+TEST(Dpi, ScalesSizesByTheScreensResolutionAndTruncatesTowardZero)
+{
+    constexpr int kHighResolution = 144;
+    if (GetDeviceCaps(KClientDC(nullptr), LOGPIXELSY) != kHighResolution)
+        GTEST_SKIP() << "for a screen of " << kHighResolution << " dpi";
+    const std::pair<int, int> cases[] = {{16, 24}, {9, 13}, {-12, -18}, {-3, -4}, {1, 1}, {0, 0}};
+    for (const auto& [pixels, scaled] : cases) {
+        EXPECT_EQ(ScaleX(pixels), scaled) << pixels;
+        EXPECT_EQ(ScaleY(pixels), scaled) << pixels;
+    }
+    EXPECT_EQ(DescribeFont(MakeTextFont("Courier New")).lfHeight, -18);
 }
 
 TEST(MemoryDC, DrawsInTheTargetsCoordinatesAndLeaksNothing)
