@@ -52,7 +52,10 @@ protected:
                      .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                      .id = IDC_GALLERY_MAC});
         mMac.CreateFields();
+        // The log lists only what the user changes.
+        mMac.EnableChangeNotify(false);
         mMac.SetAddress(0x02004CD0ABBA);
+        mMac.EnableChangeNotify(true);
         SetWindowPos(mMac, Item(IDC_GALLERY_MAC_LABEL), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
 
