@@ -83,13 +83,17 @@ TEST(ResizeableDialog, KeepsControlsAnchoredDownToItsMinimumSize)
     }
 }
 
-TEST(ResizeableDialog, HasASizingCornerWhileItShowsItsGrip)
+TEST(ResizeableDialog, HasASizingCornerWhileItShowsItsGripAndIsNotMaximised)
 {
     const KTestWindow parent;
     KNameDialog dialog;
     dialog.Create(parent);
     const KPoint corner = dialog.WindowRect().BottomRight().Moved(-2, -2);
     EXPECT_EQ(dialog.Send(WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
+    ShowWindow(dialog, SW_MAXIMIZE);
+    const KPoint maximised = dialog.WindowRect().BottomRight().Moved(-2, -2);
+    EXPECT_EQ(dialog.Send(WM_NCHITTEST, 0, MAKELPARAM(maximised.x, maximised.y)), HTCLIENT);
+    ShowWindow(dialog, SW_RESTORE);
     dialog.HideSizeGrip();
     EXPECT_EQ(dialog.Send(WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTCLIENT);
 }
