@@ -50,7 +50,9 @@ class FullDisk(HostTest):
         if not owner.stdout.readline():
             raise (AssertionError if os.environ.get("CI") else unittest.SkipTest)("cannot make a mount namespace")
         cls.disk_from_outside = pathlib.Path(f"/proc/{owner.pid}/root{cls.disk}")
-        return Session(wrapper=["nsenter", f"--target={owner.pid}", "--mount", "--wd=/"])
+        # Entering a mount namespace moves to the root of its whole tree: in a chroot, the session must keep the
+        # chroot's root.
+        return Session(wrapper=["nsenter", f"--target={owner.pid}", "--mount", "--root", "--wd=/"])
 
     def tearDown(self):
         for path in self.disk_from_outside.iterdir():
