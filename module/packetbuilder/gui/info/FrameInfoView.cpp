@@ -40,7 +40,7 @@ void KFrameInfoView::Refresh()
 
 void KFrameInfoView::EndFieldEdits()
 {
-    for (const auto& [id, outline] : mOutlines)
+    for (const auto& outline : mOutlines)
         outline->EndEdit();
 }
 
@@ -52,7 +52,7 @@ void KFrameInfoView::OnRawSelectionChanged()
 
     const KProtocolEngine& engine = mBlock.GetEngine();
     KOutlinePDB* const target = FindOutline(engine.GetLayerAt(bits->first));
-    for (const auto& [id, outline] : mOutlines) {
+    for (const auto& outline : mOutlines) {
         if (outline.get() != target)
             outline->ClearSelection();
     }
@@ -99,6 +99,7 @@ LRESULT KFrameInfoView::OnMessage(const KMessage& message)
     if (message.id == WM_CREATE && result != -1) {
         CreateSections();
     } else if (message.id == WM_DESTROY) {
+        mOutlinesByProtocol.clear();
         mOutlines.clear();
         mPayload.reset();
     }
@@ -132,7 +133,9 @@ void KFrameInfoView::CreateSections()
     const KIProtocolSource& source = mBlock.GetEngine().GetProtocolSource();
     for (size_t i = 0; i < source.GetProtocolCount(); ++i) {
         KProtocol& protocol = *source.GetProtocol(i);
-        AddSection(*(mOutlines[protocol.GetId()] = std::make_unique<KOutlinePDB>(mBlock, protocol, *this)));
+        KOutlinePDB& outline = *mOutlines.emplace_back(std::make_unique<KOutlinePDB>(mBlock, protocol, *this));
+        mOutlinesByProtocol[protocol.GetId()] = &outline;
+        AddSection(outline);
     }
     mPayload = std::make_unique<KHexViewPDB>(mBlock, *this);
     AddSection(*mPayload);
@@ -157,7 +160,7 @@ void KFrameInfoView::ShowLayers()
         if (!IsShown(*outline))
             ShowInspector(outline);
     }
-    for (const auto& [id, outline] : mOutlines) {
+    for (const auto& outline : mOutlines) {
         if (IsShown(*outline) && wanted[outline->GetLayerCode()] != outline.get())
             HideInspector(outline.get());
     }
@@ -180,6 +183,6 @@ bool KFrameInfoView::IsShown(const KPDBInspector& section) const
 
 KOutlinePDB* KFrameInfoView::FindOutline(const KProtocol* layer) const
 {
-    const auto found = layer ? mOutlines.find(layer->GetId()) : mOutlines.end();
-    return found != mOutlines.end() ? found->second.get() : nullptr;
+    const auto found = layer ? mOutlinesByProtocol.find(layer->GetId()) : mOutlinesByProtocol.end();
+    return found != mOutlinesByProtocol.end() ? found->second : nullptr;
 }

@@ -5,7 +5,9 @@
 #include "packetbuilder/gui/info/PDBInspector.h"
 #include "ui/inspector/InspectorView.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 class KHexViewPDB;
 class KOutlinePDB;
@@ -55,6 +57,8 @@ private:
     KFrameData* mFrame = nullptr;
 
     // The sections exist while the window does.
-    std::map<ProtocolId, std::unique_ptr<KOutlinePDB>> mOutlines;
+    std::vector<std::unique_ptr<KOutlinePDB>> mOutlines;
+    /// Of two outlines for one protocol, the later one.
+    std::map<ProtocolId, KOutlinePDB*> mOutlinesByProtocol;
     std::unique_ptr<KHexViewPDB> mPayload;
 };
