@@ -93,6 +93,12 @@ void KPacketBuilderView::ForgetFrame(const KFrameData& frame)
         HandOut(nullptr);
 }
 
+void KPacketBuilderView::TakeFocusFrom(HWND window)
+{
+    if (const HWND focus = GetFocus(); focus == window || IsChild(window, focus))
+        mFrameList.FocusList();
+}
+
 void KPacketBuilderView::Refresh(bool reevaluate)
 {
     mRefreshDue = false;

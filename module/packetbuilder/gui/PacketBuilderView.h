@@ -31,6 +31,7 @@ public:
     void Refresh(bool reevaluate) override;
     void RefreshRawWindow() override { mRawWindow.Refresh(); }
     void NotifyRawSelection() override { mInfoView.OnRawSelectionChanged(); }
+    void TakeFocusFrom(HWND window) override;
 
 private:
     LRESULT OnMessage(const KMessage& message) override;

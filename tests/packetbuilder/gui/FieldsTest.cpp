@@ -2,6 +2,9 @@
 
 #include "packetbuilder/gui/info/DynamicDialog.h"
 #include "ui/controls/BitmapButton.h"
+#include "ui/split/SplitView.h"
+
+#include <functional>
 
 namespace {
 
@@ -136,6 +139,27 @@ TEST_F(Fields, ACollapsedSectionKeepsUpWithEdits)
     PressKey(VK_RETURN);
     Click(Info(), caption);
     EXPECT_TRUE(FieldLine(Ethernet, "Destination").starts_with("Destination\t01:FF"));
+}
+
+TEST_F(Fields, WhatIsFoldedAwayWithTheFocusHandsItToTheFrameList)
+{
+    enum Pane : size_t { kInformation = 1, kRaw = 2 };
+    auto& view = dynamic_cast<KOMSplitView&>(*KWindow::FromHandle(View()));
+    const KPoint caption = Info().ToClient(Tree(IPv4).Parent().WindowRect()).TopLeft().Moved(40, -5);
+    const auto foldPane = [&](Pane pane) { return [&, pane](bool folded) { view.SetPaneExpanded(pane, !folded); }; };
+    const std::tuple<const char*, KWindowHandle, std::function<void(bool)>> cases[] = {
+        {"a section", Button(IPv4, 0), [&](bool) { Click(Info(), caption); }},
+        {"the packet information", Button(IPv4, 0), foldPane(kInformation)},
+        {"the raw frame", RawBytes(), foldPane(kRaw)},
+    };
+    for (const auto& [what, focus, fold] : cases) {
+        focus.Focus();
+        fold(true);
+        // Not into a hidden button: Wine's dialog manager would look for the letter's mnemonic forever.
+        ASSERT_TRUE(List().HasFocus()) << what;
+        Type("0");
+        fold(false);
+    }
 }
 
 TEST_F(Fields, AnOpenEditorCommitsToItsOwnFrameWhenAnotherIsChosen)

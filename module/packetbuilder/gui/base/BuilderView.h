@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/window/Message.h"
 #include "packetbuilder/frames/FrameData.h"
 #include "packetbuilder/gui/base/ViewCommand.h"
 
@@ -25,6 +26,17 @@ public:
     /// The user has moved the caret or the selection in the raw frame.
     virtual void NotifyRawSelection() = 0;
 
+    /// Gives the frame list the focus when that window or one inside it has it. For a window that has just been
+    /// hidden: keys must not go on where the user can't see them, and under Wine a letter that is typed into a hidden
+    /// button has the dialog manager search for its mnemonic forever.
+    virtual void TakeFocusFrom(HWND window) = 0;
+
 protected:
     ~KIBuilderView() = default;
 };
+
+/// Whether the message tells a window that it has just been hidden.
+inline bool IsHidingMessage(const KMessage& message)
+{
+    return message.id == WM_WINDOWPOSCHANGED && (message.As<WINDOWPOS>().flags & SWP_HIDEWINDOW);
+}

@@ -32,10 +32,6 @@ void KFrameInfoView::Refresh()
             entry.inspector->Update(*this);
     }
     ShowPayload();
-
-    // Keys must not go on into a section that is gone.
-    if (const KWindowHandle focus = GetFocus(); IsChild(*this, focus) && IsVisible() && !focus.IsVisible())
-        Parent().Focus();
 }
 
 void KFrameInfoView::EndFieldEdits()
@@ -98,6 +94,8 @@ LRESULT KFrameInfoView::OnMessage(const KMessage& message)
     const LRESULT result = KOMInspectorView::OnMessage(message);
     if (message.id == WM_CREATE && result != -1) {
         CreateSections();
+    } else if (IsHidingMessage(message)) {
+        TakeFocusFrom(*this);
     } else if (message.id == WM_DESTROY) {
         mOutlinesByProtocol.clear();
         mOutlines.clear();

@@ -34,6 +34,7 @@ public:
     /// For the sections. With the flag the frame was edited; without it only what is selected or expanded has changed.
     void PostEdit(bool reparse);
     void RefreshRawWindow() { mView.RefreshRawWindow(); }
+    void TakeFocusFrom(HWND section) { mView.TakeFocusFrom(section); }
 
     void LoadSettings(const KOMUserSettings& settings) override;
 

@@ -16,6 +16,14 @@ KPDBInspector::KPDBInspector(std::string caption, KFrameInfoView& owner, UINT id
     HideSizeGrip();
 }
 
+LRESULT KPDBInspector::OnMessage(const KMessage& message)
+{
+    const LRESULT result = KDynamicDialog::OnMessage(message);
+    if (IsHidingMessage(message))
+        mOwner.TakeFocusFrom(*this);
+    return result;
+}
+
 HWND KPDBInspector::CreateView(KOMInspectorView& view)
 {
     if (!Exists())

@@ -46,6 +46,8 @@ protected:
 
     KPDBInspector(std::string caption, KFrameInfoView& owner, UINT id);
 
+    LRESULT OnMessage(const KMessage& message) override;
+
     /// A fixed height, and the width of the owner.
     KInspectorExtent ExtentOfHeight(int height) const;
     KRect GetInnerRect() const;

@@ -102,6 +102,14 @@ void KRawFrameWindow::OnInitDialog()
     mHexEditor.Create(*this, bounds, IDC_RAW_BYTES);
 }
 
+LRESULT KRawFrameWindow::OnMessage(const KMessage& message)
+{
+    const LRESULT result = KResizeableDialog::OnMessage(message);
+    if (IsHidingMessage(message))
+        mView.TakeFocusFrom(*this);
+    return result;
+}
+
 bool KRawFrameWindow::OnCommand(const KCommand& command)
 {
     if (command.id == IDC_BYTES_PER_LINE && command.code == CBN_SELCHANGE)

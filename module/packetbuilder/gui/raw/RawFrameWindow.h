@@ -31,6 +31,7 @@ private:
     std::span<const KLayoutEntry> GetLayout() const override;
     void DoDataExchange(KDataExchange& exchange) override;
     void OnInitDialog() override;
+    LRESULT OnMessage(const KMessage& message) override;
     bool OnCommand(const KCommand& command) override;
 
     KRef<KOMData> GetData(KHexEditCtrl& editor) override;
