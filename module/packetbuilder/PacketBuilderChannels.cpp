@@ -87,7 +87,7 @@ void KPacketBuilder::FillAdapterList()
     while (current < mChannel && GetAdapterMacId(current))
         ++current;
 
-    const KAdapterTexts texts = AdapterTexts();
+    const KAdapterTexts& texts = AdapterTexts();
     mSettings.AddAdapter(GetAdapterMacId(current).value_or(KOMMacId()), texts.currentChannel, current, true);
     mSettings.AddAdapter(KOMMacId(), texts.manual, KAdapterDescription::kNoChannel, false);
     mSettings.AddAdapter(KOMMacId(kBroadcastAddress), texts.broadcast, KAdapterDescription::kNoChannel, false);

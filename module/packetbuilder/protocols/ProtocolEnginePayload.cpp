@@ -6,7 +6,7 @@ KRef<KOMData> KProtocolEngine::GetPayload() const
 {
     if (!mFrame)
         return nullptr;
-    const auto payload = MakeRef<KOMData>(size_t{GetPayloadLength()});
+    auto payload = MakeRef<KOMData>(size_t{GetPayloadLength()});
     mFrame->GetBytes(GetPayloadOffset(), payload->GetBytes());
     return payload;
 }
@@ -38,12 +38,12 @@ uint32_t KProtocolEngine::GetPayloadLimit() const
     int64_t limit = KFrameData::kMaxLength;
     int64_t innerHeaders = 0;
     bool isFixed = false;
-    for (auto layer = mChain.rbegin(); layer != mChain.rend(); ++layer) {
-        isFixed = isFixed || !(*layer)->GetAutomaticLength();
+    std::for_each(mChain.rbegin(), mChain.rend(), [&](const KProtocol* layer) {
+        isFixed = isFixed || !layer->GetAutomaticLength();
         if (isFixed)
-            limit = std::min(limit, (*layer)->GetPayloadLength() - innerHeaders);
-        innerHeaders += (*layer)->GetHeaderLength();
-    }
+            limit = std::min(limit, layer->GetPayloadLength() - innerHeaders);
+        innerHeaders += layer->GetHeaderLength();
+    });
     return std::max<int64_t>(isFixed ? limit : limit - innerHeaders, 0);
 }
 
