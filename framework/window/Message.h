@@ -56,6 +56,12 @@ struct KMessage {
     }
 };
 
+/// Whether the message tells a window that it has just been hidden.
+inline bool IsHidingMessage(const KMessage& message)
+{
+    return message.id == WM_WINDOWPOSCHANGED && (message.As<WINDOWPOS>().flags & SWP_HIDEWINDOW);
+}
+
 /// Whether a key was down when the message that is being handled was made.
 inline bool IsKeyDown(int key)
 {

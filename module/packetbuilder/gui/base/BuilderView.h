@@ -34,9 +34,3 @@ public:
 protected:
     ~KIBuilderView() = default;
 };
-
-/// Whether the message tells a window that it has just been hidden.
-inline bool IsHidingMessage(const KMessage& message)
-{
-    return message.id == WM_WINDOWPOSCHANGED && (message.As<WINDOWPOS>().flags & SWP_HIDEWINDOW);
-}
