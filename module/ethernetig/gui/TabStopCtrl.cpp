@@ -39,6 +39,15 @@ bool KTabStopCtrl::FocusFirst() const
     return TryFocus() || std::ranges::any_of(mChildren, &KTabStopCtrl::FocusFirst);
 }
 
+void KTabStopCtrl::TakeFocusFromHidden() const
+{
+    if (!mTabWindow.HasFocus() && !IsChild(mTabWindow, GetFocus()))
+        return;
+    const KTabStopCtrl* group = mParent;
+    while (group && !group->FocusFirst())
+        group = group->mParent;
+}
+
 bool KTabStopCtrl::FocusNext(const KTabStopCtrl* child) const
 {
     const auto next = child ? std::next(std::ranges::find(mChildren, child)) : mChildren.begin();

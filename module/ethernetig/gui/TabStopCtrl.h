@@ -26,6 +26,10 @@ protected:
     explicit KTabStopCtrl(const KWindow& window) : mTabWindow(window) {}
     ~KTabStopCtrl();
 
+    /// For a member that has just been hidden: when the focus is in it, the first member of its group that can be
+    /// focused takes it, or else that of a group further up, so that no key goes on where the user can't see it.
+    void TakeFocusFromHidden() const;
+
 private:
     bool TryFocus() const;
     /// Goes on behind that child; for null, at the first one.
@@ -48,9 +52,13 @@ protected:
     {
         if (message.id == WM_GETDLGCODE)
             return Control::OnMessage(message) | DLGC_WANTTAB;
-        if (message.id != WM_KEYDOWN || message.Key() != VK_TAB)
-            return Control::OnMessage(message);
-        OnTab();
-        return 0;
+        if (message.id == WM_KEYDOWN && message.Key() == VK_TAB) {
+            OnTab();
+            return 0;
+        }
+        const LRESULT result = Control::OnMessage(message);
+        if (IsHidingMessage(message))
+            TakeFocusFromHidden();
+        return result;
     }
 };

@@ -3,6 +3,8 @@
 #include "framework/window/DataSource.h"
 #include "tests/ethernetig/gui/WindowFixture.h"
 
+#include <functional>
+
 namespace {
 
 constexpr COLORREF kErrorColor = RGB(183, 0, 50);
@@ -199,6 +201,34 @@ TEST_F(MessagePage, CutsATypedPayloadToTheMaximum)
     EXPECT_EQ(HexEditor().GetDataSize(), 1500);
     EXPECT_EQ(Payload().size(), 1500);
     EXPECT_NE(Payload().back(), 0);
+}
+
+TEST_F(MessagePage, WhatIsHiddenWithTheFocusHandsItToAVisibleList)
+{
+    constexpr size_t kDataPane = 1;
+    New({IDM_EIG_NEW_UDP});
+    auto& page = Find<KOMSplitView>(IDC_EIG_MESSAGE_PAGE);
+    auto& tabs = Find<KTabControl>(IDC_EIG_TABS);
+    const KWindowHandle payloadTabs = Find(IDC_EIG_PAYLOAD_TABS);
+    const KPoint dataButton = page.ToClient(payloadTabs.WindowRect()).TopLeft().Moved(5, -9);
+    const auto foldData = [&](bool folded) {
+        folded ? Click(page, dataButton) : page.SetPaneExpanded(kDataPane, true);
+    };
+    const std::tuple<const char*, KWindowHandle, std::function<void(bool)>, UINT> cases[] = {
+        {"the payload", HexEditor(), foldData, IDC_EIG_MESSAGES},
+        {"the page", HexEditor(), [&](bool hidden) { tabs.SelectPage(hidden ? 1 : 0); }, IDC_EIG_CATEGORIES},
+    };
+    const Bytes payload = Payload();
+    TakeModified();
+    for (const auto& [what, focus, hide, expected] : cases) {
+        focus.Focus();
+        hide(true);
+        ASSERT_EQ(FocusedId(), expected) << what;
+        Type("abc");
+        hide(false);
+        EXPECT_EQ(Payload(), payload) << what;
+        EXPECT_FALSE(TakeModified()) << what;
+    }
 }
 
 TEST_F(MessagePage, PastesInTheHostsRadix)
