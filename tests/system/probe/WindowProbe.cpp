@@ -3,11 +3,15 @@
 
 #include "framework/window/WindowHandle.h"
 
+#include <winternl.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -179,13 +183,121 @@ std::string Windows(const Numbers&)
     return DescribeChildren(GetDesktopWindow());
 }
 
+DWORD ProcessOf(HWND window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+/// The windows of a process, hidden and message-only ones too.
+int CountWindows(DWORD process)
+{
+    int count = 0;
+    const WNDENUMPROC countOne = [](HWND, LPARAM total) -> BOOL { return ++*reinterpret_cast<int*>(total); };
+    std::vector<HWND> tops;
+    const WNDENUMPROC collect = [](HWND window, LPARAM found) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+    };
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&tops));
+    for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));)
+        tops.push_back(window);
+    for (HWND window : tops) {
+        if (ProcessOf(window) != process)
+            continue;
+        ++count;
+        EnumChildWindows(window, countOne, reinterpret_cast<LPARAM>(&count));
+    }
+    return count;
+}
+
+/// GetGuiResources answers 0 under Wine. There, as on Windows, the process's table of GDI handles lies in its own
+/// memory at a place that its environment block gives, with an entry for every possible handle, and an entry in use
+/// has a type.
+int CountGdiObjects(HANDLE process)
+{
+    if (const DWORD count = GetGuiResources(process, GR_GDIOBJECTS))
+        return static_cast<int>(count);
+    struct Entry {
+        UINT64 object;
+        UINT32 owner;
+        UINT16 unique;
+        UINT8 type;
+        UINT8 flags;
+        UINT64 user;
+    };
+    static_assert(sizeof(Entry) == 24);
+    constexpr size_t kTablePlace = 0xF8;
+    constexpr size_t kEntries = 0x10000;
+
+    PROCESS_BASIC_INFORMATION basic{};
+    UINT64 table = 0;
+    if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0 ||
+        !ReadProcessMemory(process, reinterpret_cast<const char*>(basic.PebBaseAddress) + kTablePlace, &table,
+                           sizeof table, nullptr) ||
+        !table)
+        return -1;
+    std::vector<Entry> entries(kEntries);
+    if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(), kEntries * sizeof(Entry),
+                           nullptr))
+        return -1;
+    return static_cast<int>(std::ranges::count_if(entries, [](const Entry& entry) { return entry.type != 0; }));
+}
+
+/// GetProcessHandleCount answers 0 under Wine, but the system's list of all handles is whole.
+int CountHandles(HANDLE process, DWORD id)
+{
+    if (DWORD count = 0; GetProcessHandleCount(process, &count) && count)
+        return static_cast<int>(count);
+    struct Entry {
+        ULONG process;
+        UCHAR type;
+        UCHAR flags;
+        USHORT value;
+        void* object;
+        ACCESS_MASK access;
+    };
+    constexpr auto kHandleList = static_cast<SYSTEM_INFORMATION_CLASS>(16);
+    constexpr auto kTooSmall = static_cast<NTSTATUS>(0xC0000004);
+    std::vector<ULONG_PTR> list(1 << 14);
+    NTSTATUS status = 0;
+    const auto bytes = [&] { return static_cast<ULONG>(list.size() * sizeof list[0]); };
+    while ((status = NtQuerySystemInformation(kHandleList, list.data(), bytes(), nullptr)) == kTooSmall)
+        list.resize(list.size() * 2);
+    if (status != 0)
+        return -1;
+    const auto count = static_cast<ULONG>(list[0]);
+    const auto* entries = reinterpret_cast<const Entry*>(&list[1]);
+    return static_cast<int>(
+        std::count_if(entries, entries + count, [id](const Entry& entry) { return entry.process == id; }));
+}
+
+/// resources WINDOW: what the window's process holds, as {"gdi": N, "user": N, "handles": N}. Where the system doesn't
+/// count USER objects, they are its windows; -1 is a count that cannot be had.
+std::string Resources(const Numbers& numbers)
+{
+    const DWORD id = ProcessOf(ToWindow(numbers[0]));
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id);
+    if (!process)
+        return kNothing;
+    const int gdi = CountGdiObjects(process);
+    const DWORD user = GetGuiResources(process, GR_USEROBJECTS);
+    const int handles = CountHandles(process, id);
+    CloseHandle(process);
+    return "{\"gdi\":" + std::to_string(gdi) +
+           ",\"user\":" + std::to_string(user ? static_cast<int>(user) : CountWindows(id)) +
+           ",\"handles\":" + std::to_string(handles) + '}';
+}
+
 } // namespace
 
 int main()
 {
     const std::map<std::string, std::string (*)(const Numbers&)> commands = {
-        {"windows", Windows}, {"settle", Settle}, {"text", Text},   {"input", InputState}, {"send", Send},
-        {"post", Post},       {"resize", Resize}, {"mouse", Mouse}, {"keys", Keys},        {"type", Type}};
+        {"windows", Windows}, {"settle", Settle}, {"text", Text},          {"input", InputState},
+        {"send", Send},       {"post", Post},     {"resize", Resize},      {"mouse", Mouse},
+        {"keys", Keys},       {"type", Type},     {"resources", Resources}};
     SetProcessDPIAware();
     for (std::string line; std::getline(std::cin, line);) {
         std::istringstream words(line);

@@ -122,6 +122,10 @@ class Gui:
         """Whether the main window is the active one, without an open menu or list."""
         return self._ask("input") == [self.main.handle, 0, 0]
 
+    def resources(self, window):
+        """What the window's process holds: {"gdi": N, "user": N, "handles": N}, with -1 for a count not had."""
+        return self._ask("resources", window.handle)
+
     def send(self, window, message, wparam=0, lparam=0):
         """Answers what the window answers to a message without pointers."""
         return self._ask("send", window.handle, message, wparam, lparam)
