@@ -19,21 +19,33 @@ def large(messages):
 
 
 class Killed(HostTest):
+    def start_saving(self, source, target):
+        """Starts a host that saves over an old file, and answers it as soon as it has begun to write."""
+        target.write_bytes(b"old")
+        untouched = set(os.listdir(target.parent))
+        host = self.start_host(source, "--duration", 0, "--save", target)
+        # Without a pause, because saving takes only milliseconds.
+        while host.poll() is None and set(os.listdir(target.parent)) == untouched and target.stat().st_size == 3:
+            pass
+        return host
+
     def test_a_host_that_is_killed_while_it_saves_leaves_the_old_file_or_the_new_one(self):
         source = self.write(large(20))
         target = self.folder / "target" / "saved.json"
         target.parent.mkdir()
-        self.assertSucceeded(self.run_host(source, "--duration", 0, "--save", target))
+        host = self.start_saving(source, target)
+        began = time.monotonic()
+        while host.poll() is None and target.stat().st_size == 3:
+            pass
+        # The kills come at points spread over the time until the old file was replaced, and a little beyond, so that
+        # they meet the writing and the replacing alike.
+        saving = time.monotonic() - began
+        self.assertSucceeded(host.finish())
         new = target.read_bytes()
 
         for kill in range(KILLS):
-            target.write_bytes(b"old")
-            untouched = set(os.listdir(target.parent))
-            host = self.start_host(source, "--duration", 0, "--save", target)
-            # Without a pause, because saving takes only milliseconds.
-            while host.poll() is None and set(os.listdir(target.parent)) == untouched and target.stat().st_size == 3:
-                pass
-            time.sleep(kill % 5 / 1000)
+            host = self.start_saving(source, target)
+            time.sleep(saving * (kill % 10) / 8)
             host.end()
             self.assertTrue(target.read_bytes() in (b"old", new), f"broken by kill {kill}")
 
