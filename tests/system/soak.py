@@ -2,12 +2,14 @@
 
     cd tests/system && python3 soak.py [MINUTES [SAMPLES_A_MINUTE]]      (default: 30 minutes, one sample a minute)
 
-Each sample is a line: the Wine process's resident memory and open files, and, seen from inside Windows, the host's GDI
-objects, USER objects and kernel handles. Between samples the next block's tab is shown. At the end it prints how much
-each count grew after the first five minutes, and exits with 1 when the host ended or a count grew by a tenth.
+Each sample is a line: the frames that the trace has seen, the Wine process's resident memory and open files, and, seen
+from inside Windows, the host's GDI objects, USER objects and kernel handles. Between samples the next block's tab is
+shown. At the end it prints how much each count grew after the first five minutes, and exits with 1 when the host ended,
+the frames stopped or a count grew by a tenth.
 """
 
 import pathlib
+import re
 import sys
 import tempfile
 import time
@@ -17,14 +19,16 @@ from support.host import ROOT, Session
 
 IDM_NEXT_BLOCK, IDM_START = 212, 220
 WARM_UP_MINUTES = 5
-COLUMNS = ("minute", "rss_kib", "files", "gdi", "user", "handles")
+COLUMNS = ("minute", "frames", "rss_kib", "files", "gdi", "user", "handles")
 
 
 def sample(host, gui, minute):
     status = dict(line.split(":", 1) for line in pathlib.Path(f"/proc/{host.pid}/status").read_text().splitlines())
     files = len(list(pathlib.Path(f"/proc/{host.pid}/fd").iterdir()))
     inside = gui.resources(gui.main)
-    return (round(minute, 1), int(status["VmRSS"].split()[0]), files, inside["gdi"], inside["user"], inside["handles"])
+    frames = re.search(r"(\d+) frames", gui.text(gui.find(Gui.MAIN, "msctls_statusbar32")))
+    return (round(minute, 1), int(frames[1]) if frames else 0, int(status["VmRSS"].split()[0]), files, inside["gdi"],
+            inside["user"], inside["handles"])
 
 
 def main(minutes=30, samples_a_minute=1):
@@ -48,9 +52,9 @@ def main(minutes=30, samples_a_minute=1):
 
     warm = next((each for each in samples if each[0] >= WARM_UP_MINUTES), samples[0])
     last = samples[-1]
-    growth = {name: last[place] - warm[place] for place, name in enumerate(COLUMNS) if place}
-    print(f"growth from minute {warm[0]} to {last[0]}:", *(f"{name} {change:+}" for name, change in growth.items()))
-    return int(any(change > abs(warm[place + 1]) / 10 for place, change in enumerate(growth.values())))
+    counts = range(2, len(COLUMNS))
+    print(f"growth from minute {warm[0]} to {last[0]}:", *(f"{COLUMNS[at]} {last[at] - warm[at]:+}" for at in counts))
+    return int(last[1] <= warm[1] or any(last[at] - warm[at] > abs(warm[at]) / 10 for at in counts))
 
 
 if __name__ == "__main__":
