@@ -135,7 +135,7 @@ LRESULT KOMOutlineView::OnMessage(const KMessage& message)
     case WM_RBUTTONUP: Tell(&KIDelegate::OnRButtonUp, message.Point()); return 0;
     case WM_MOUSEMOVE: return OnMouseMove(message.Point());
     case WM_CAPTURECHANGED: return OnCaptureLost(reinterpret_cast<HWND>(message.lParam));
-    case WM_KEYDOWN: return OnKeyDown(message.Key());
+    case WM_KEYDOWN: return OnKeyDown(message.Key(), (message.KeyFlags() & KF_REPEAT) != 0);
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
     case WM_SETFOCUS: return OnFocusChanged(true);
     case WM_KILLFOCUS: return OnFocusChanged(false);

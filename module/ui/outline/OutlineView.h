@@ -271,7 +271,8 @@ private:
     LRESULT OnDragTimer();
 
     // OutlineViewKeyboard.cpp
-    LRESULT OnKeyDown(UINT key);
+    /// A repeated key is one that the keyboard repeats while it is held down.
+    LRESULT OnKeyDown(UINT key, bool repeated);
     KColumnPtr GetKeyColumn() const;
     void ActivateFocusedCell(bool pressed);
     void MoveSideways(int step);

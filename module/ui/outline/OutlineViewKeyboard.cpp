@@ -18,7 +18,7 @@ std::optional<int> RowAfterKey(UINT key, int current, int count, int page)
 
 } // namespace
 
-LRESULT KOMOutlineView::OnKeyDown(UINT key)
+LRESULT KOMOutlineView::OnKeyDown(UINT key, bool repeated)
 {
     if (mDelegate && !mDelegate->OnKeyDown(*this, key))
         return 0;
@@ -27,7 +27,11 @@ LRESULT KOMOutlineView::OnKeyDown(UINT key)
     case VK_TAB:
     case VK_RETURN: EndEdit(true); break;
     case VK_ESCAPE: EndEdit(false); break;
-    case VK_SPACE: ActivateFocusedCell(true); break;
+    case VK_SPACE:
+        // Space held down activates once, like a button; its key-up is the release.
+        if (!repeated)
+            ActivateFocusedCell(true);
+        break;
     case VK_LEFT: MoveSideways(-1); break;
     case VK_RIGHT: MoveSideways(1); break;
     case VK_APPS: OpenContextMenu(); break;

@@ -102,6 +102,19 @@ TEST_F(OutlineInput, CheckBoxesAndButtonsTakeClicksAndTheSpaceBar)
     EXPECT_EQ(Heard({"Button", "Selection"}), "Selection 2");
 }
 
+TEST_F(OutlineInput, SpaceHeldDownActivatesACellOnce)
+{
+    sample.AddControlColumns();
+    view.SetStyle(View::kColumnNavigation);
+    view.SelectRow(1, false, false);
+    for (const uint32_t column : {Sample::kCycle, Sample::kSend}) {
+        view.SetFocusColumn(&sample.Column(column));
+        HoldKey(VK_SPACE, 5);
+    }
+    EXPECT_EQ(Heard({"Toggled", "Button"}), "Toggled 1 was 0; Button down 1; Button up 1");
+    EXPECT_TRUE(Item(1).cycle->GetChecked());
+}
+
 TEST_F(OutlineInput, TellsOfHoverFocusAndEnabling)
 {
     SendMouse(view, WM_MOUSEMOVE, At(kNameX, 0));

@@ -31,6 +31,7 @@ void DispatchToFocus(UINT id, WPARAM key, LPARAM flags)
 }
 
 constexpr LPARAM kOnce = 1;
+constexpr LPARAM kRepeated = MAKELONG(kOnce, KF_REPEAT);
 constexpr LPARAM kReleased = MAKELONG(kOnce, KF_UP | KF_REPEAT);
 
 } // namespace
@@ -55,6 +56,14 @@ KHeldKey::~KHeldKey()
 void PressKey(int key)
 {
     DispatchToFocus(WM_KEYDOWN, key, kOnce);
+    DispatchToFocus(WM_KEYUP, key, kReleased);
+}
+
+void HoldKey(int key, int repeats)
+{
+    DispatchToFocus(WM_KEYDOWN, key, kOnce);
+    for (int repeat = 0; repeat < repeats; ++repeat)
+        DispatchToFocus(WM_KEYDOWN, key, kRepeated);
     DispatchToFocus(WM_KEYUP, key, kReleased);
 }
 

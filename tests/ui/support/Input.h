@@ -26,6 +26,8 @@ private:
 void PressKey(int key);
 /// The same with a modifier key held.
 void PressKey(int modifier, int key);
+/// Holds a key down for that many repeats of the keyboard's auto-repeat, then lets it go.
+void HoldKey(int key, int repeats);
 /// Types each character into the window that has the focus by then.
 void Type(std::string_view text);
 
