@@ -72,7 +72,8 @@ bool KBitmapButton::DrawItem(const DRAWITEMSTRUCT& item)
 {
     DrawFace(item);
     DrawImage(item);
-    if (item.itemAction & ODA_FOCUS)
+    // Every drawing paints the whole face, so the focus rectangle goes on whenever the button has the focus.
+    if (item.itemState & ODS_FOCUS)
         DrawFocus(item);
     return true;
 }

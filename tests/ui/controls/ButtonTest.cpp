@@ -5,6 +5,8 @@
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/PopupButton.h"
 
+#include <functional>
+
 namespace {
 
 KCreateParams ButtonIn(HWND parent, int width)
@@ -47,6 +49,41 @@ TEST(BitmapButton, TogglesWithEachClickThatItsOwnerHearsOf)
     DoubleClick(button, {5, 5});
     EXPECT_FALSE(button.IsChecked());
     EXPECT_EQ(parent.CommandCount(IDC_TEST_BUTTON), 5);
+}
+
+/// Whether the top edge of the focus rectangle's place shows the dotted line, whose pixels alternate.
+bool ShowsFocusRect(const KWindow& button)
+{
+    const int inset = GetSystemMetrics(SM_CXFOCUSBORDER) + GetSystemMetrics(SM_CXEDGE);
+    int changes = 0;
+    for (int x = inset; x < inset + 10; ++x)
+        changes += PixelAt(button, {x, inset}) != PixelAt(button, {x + 1, inset}) ? 1 : 0;
+    return changes == 10;
+}
+
+TEST(BitmapButton, KeepsItsFocusRectangleThroughEveryRepaint)
+{
+    const KTestWindow parent;
+    KBitmapButton button;
+    button.Create(ButtonIn(parent, 60));
+    ASSERT_TRUE(button.LoadImageStrip());
+    button.SetButtonKind(KBitmapButton::Kind::FlatToggle);
+    EXPECT_FALSE(ShowsFocusRect(button));
+    button.Focus();
+    EXPECT_TRUE(ShowsFocusRect(button));
+
+    const KPoint inside(40, 12);
+    const std::pair<const char*, std::function<void()>> repaints[] = {
+        {"hover", [&] { MovePointer(button, inside); }}, {"leave", [&] { button.Send(WM_MOUSELEAVE); }},
+        {"space", [&] { PressKey(VK_SPACE); }},          {"toggle", [&] { button.SetCheck(false); }},
+        {"image", [&] { button.SetImageIndex(2); }},     {"paint", [&] { PaintNow(button); }},
+    };
+    for (const auto& [name, repaint] : repaints) {
+        repaint();
+        EXPECT_TRUE(ShowsFocusRect(button)) << name;
+    }
+    parent.Focus();
+    EXPECT_FALSE(ShowsFocusRect(button));
 }
 
 TEST(BitmapButton, IsGreyWhileDisabled)
