@@ -194,6 +194,7 @@ void KPacketBuilderView::Reevaluate()
 {
     mReevaluationDue = false;
     mBlock.GetEngine().Recalculate();
+    mInfoView.SaveFrameState();
 }
 
 void KPacketBuilderView::HandOut(KFrameData* frame)

@@ -1,15 +1,35 @@
 #include "tests/packetbuilder/gui/ViewTest.h"
 
+#include "objectmodel/FourCC.h"
 #include "packetbuilder/gui/info/DynamicDialog.h"
 #include "ui/controls/BitmapButton.h"
 #include "ui/split/SplitView.h"
 
 #include <functional>
+#include <set>
+#include <sstream>
 
 namespace {
 
 using Fields = KViewTest;
 using enum ProtocolId;
+
+bool IsOn(KWindowHandle button)
+{
+    return dynamic_cast<KBitmapButton&>(*KWindow::FromHandle(button)).IsChecked();
+}
+
+/// The layers of which a saved frame holds switches.
+std::set<ProtocolId> SwitchedLayers(const NHost::KRecord& frame)
+{
+    std::istringstream numbers(*frame.FindValue("PDBData"));
+    std::set<ProtocolId> layers;
+    for (uint32_t id, index, key, value; numbers >> id >> index >> key >> value;) {
+        if (key == FourCC("btns"))
+            layers.insert(static_cast<ProtocolId>(id));
+    }
+    return layers;
+}
 
 TEST_F(Fields, AnEditReachesTheBytesAndTheSectionsFollow)
 {
@@ -56,7 +76,7 @@ TEST_F(Fields, CommittingAnyFieldAsItIsShownChangesNoByte)
 
 TEST_F(Fields, TheChecksumButtonBelongsToItsFrame)
 {
-    const auto isOn = [&] { return dynamic_cast<KBitmapButton&>(*KWindow::FromHandle(Button(IPv4, 0))).IsChecked(); };
+    const auto isOn = [&] { return IsOn(Button(IPv4, 0)); };
     EXPECT_FALSE(Button(Ethernet, 0).Exists());
     EditField(IPv4, "Checksum", "0x12AB");
     EXPECT_TRUE(Frame().IsValid()) << "an automatic checksum opens no editor";
@@ -76,6 +96,51 @@ TEST_F(Fields, TheChecksumButtonBelongsToItsFrame)
 
     Click(Button(IPv4, 0));
     EXPECT_EQ(BytesOf(Frame(), kIPv4ChecksumByte, 2), (Bytes{0x3A, 0xC0}));
+}
+
+TEST_F(Fields, AFrameSavesTheSwitchesOfItsOwnLayersAlone)
+{
+    for (const UINT command : {IDM_ADD_TCP, IDM_ADD_ETHERNET, IDM_ADD_ICMPV6, IDM_ADD_DOIP})
+        Command(command);
+    SelectFrame(0);
+    const std::vector<NHost::KRecord> saved = Save().record.children;
+    const std::set<ProtocolId> expected[] = {{IPv4, Udp}, {IPv4, Tcp}, {}, {IPv6, IcmpV6}, {IPv4, Udp, DoIp}};
+    for (size_t frame = 0; frame < std::size(expected); ++frame)
+        EXPECT_EQ(SwitchedLayers(saved.at(frame)), expected[frame]) << "frame " << frame;
+}
+
+TEST_F(Fields, ALayerThatAnEditBringsKeepsItsSwitchesWithTheFrame)
+{
+    // The block's defaults are not saved, so only the frame can remember that they were off.
+    NHost::KBlockRecord block = Save();
+    block.record.values.emplace_back("AutoChecksumCalcFlag", "0");
+    Open(block);
+    Command(IDM_ADD_UDP);
+    EditField(IPv4, "Protocol", "6");
+    ASSERT_EQ(Sections(), (Texts{"Ethernet", "IPv4", "TCP", "Payload"}));
+    const Bytes bytes = BytesOf(Frame(1));
+
+    SelectFrame(0);
+    Open(Save());
+    SelectFrame(1);
+    EXPECT_FALSE(IsOn(Button(Tcp, 0)));
+    EXPECT_EQ(BytesOf(Frame(1)), bytes);
+}
+
+TEST_F(Fields, AFileWithTheSwitchesOfEveryLayerStillLoads)
+{
+    // As every frame that had been shown once saved them: IPv4's checksum, UDP's length and TCP's checksum off.
+    const std::string switches = "3 0 1651797619 0 3 1 1651797619 1 4 0 1651797619 0 5 0 1651797619 1 "
+                                 "5 1 1651797619 0 8 0 1651797619 1 9 1 1651797619 1 10 1 1651797619 1 "
+                                 "11 0 1651797619 1 17 1 1651797619 1 ";
+    NHost::KBlockRecord block = Save();
+    block.record.children.at(0).SetValue("PDBData", switches);
+    Open(block);
+    EXPECT_FALSE(IsOn(Button(IPv4, 0)));
+    EXPECT_TRUE(IsOn(Button(IPv4, 1)));
+    EXPECT_TRUE(IsOn(Button(Udp, 0)));
+    EXPECT_FALSE(IsOn(Button(Udp, 1)));
+    EXPECT_EQ(*Save().record.children.at(0).FindValue("PDBData"), switches);
 }
 
 TEST_F(Fields, TheLengthButtonFreesTheLengthField)

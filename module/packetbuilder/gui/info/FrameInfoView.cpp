@@ -21,6 +21,14 @@ void KFrameInfoView::SetFrameSettings(KFrameData* frame)
         SectionOf(entry).LoadState(*frame);
 }
 
+void KFrameInfoView::SaveFrameState()
+{
+    if (!mFrame)
+        return;
+    for (const KEntry& entry : GetEntries())
+        SectionOf(entry).SaveState(*mFrame);
+}
+
 void KFrameInfoView::Refresh()
 {
     if (!mPayload)

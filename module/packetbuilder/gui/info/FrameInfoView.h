@@ -22,6 +22,8 @@ public:
     /// The frame with which the sections keep their switches: the engine's current one, or null.
     void SetFrameSettings(KFrameData* frame);
     KFrameData* GetFrameSettings() const { return mFrame; }
+    /// Has the sections keep their switches with the current frame's layers, also with one that an edit has brought.
+    void SaveFrameState();
     void Refresh() override;
     /// Commits the field that is being edited, if any.
     void EndFieldEdits();

@@ -61,6 +61,7 @@ private:
     };
 
     bool IsInFrame() const { return mBlock.GetEngine().FindLayer(mProtocol.GetId()) != nullptr; }
+    bool IsLayerOf(const KFrameData& frame) const { return mProtocol.GetFrame() == &frame && IsInFrame(); }
 
     // OutlinePDB.cpp
     void OnInitDialog() override;

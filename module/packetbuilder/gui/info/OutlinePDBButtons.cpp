@@ -52,6 +52,9 @@ void KOutlinePDB::CreateButtons()
 
 void KOutlinePDB::SaveState(KFrameData& frame)
 {
+    // Only the frame's own layers, or every frame would save the switches of every protocol.
+    if (!IsLayerOf(frame))
+        return;
     for (const KButtonPlan& plan : kButtonPlans) {
         if (mProtocol.GetLayerFlags() & plan.layerFlag)
             frame.SetSwitch(mProtocol.GetId(), plan.calculation, mProtocol.IsSwitchedOn(plan.calculation));
