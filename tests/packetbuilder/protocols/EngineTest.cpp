@@ -125,6 +125,23 @@ TEST_F(Engine, AFixedOuterLengthBoundsThePayloadUntilItIsSwitchedOnAgain)
     EXPECT_TRUE(frame->IsValid());
 }
 
+TEST_F(Engine, SettlesAPayloadThatAFixedOuterLengthCutsShortInOneRecalculation)
+{
+    // A vehicle announcement needs 33 bytes, but the frame ends 10 bytes into them, and IPv4 tells more than it has.
+    Load(FromHex("ffffffffffff 020000000001 0800  4500 0045 0000 0000 4011 f954 c0a80001 c0a80002"
+                 "c000 3458 0031 f483  02fd 0004 00000021  41424344454647483132"));
+    Switch(Id::IPv4, Calculation::Length, false);
+    engine.SetPayload({});
+    engine.Recalculate();
+    EXPECT_EQ(std::tuple(frame->GetLength(), Word(16), Word(38), Word(48)), std::tuple(60u, 69u, 26u, 10u));
+
+    const Bytes settled = FrameBytes();
+    resizes = 0;
+    engine.Recalculate();
+    EXPECT_EQ(FrameBytes(), settled);
+    EXPECT_EQ(resizes, 0);
+}
+
 TEST_F(Engine, MakesRoomForTheLayerThatAnEditNames)
 {
     Load(UdpFrame());

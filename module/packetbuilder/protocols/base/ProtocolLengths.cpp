@@ -29,10 +29,14 @@ int32_t KProtocol::SetPayloadLength(uint32_t length)
         return kNoRoom;
 
     const uint32_t total = GetHeaderLength() + length;
-    if (!mLower)
+    if (!mLower) {
         mFrame->SetLength(total);
-    else if (mLower->SetPayloadLength(total) < 0 && mLower->GetPayloadLength() < total)
+    } else if (mLower->SetPayloadLength(total) < 0 && mLower->GetPayloadLength() < total) {
+        // There isn't room for all of it, but a layer of fixed length further out may have let some more in. The next
+        // layout would take that, and the layers inside have to see it before then.
+        UpdateLengthField();
         return kNoRoom;
+    }
     mExplicitLength = length;
     WriteLengthField(length);
     return static_cast<int32_t>(length);
@@ -97,8 +101,8 @@ void KProtocol::FollowLengthField()
     const uint32_t length = std::min(*wanted, GetMaxPayloadLength());
     if (!GetAutomaticLength())
         mExplicitLength = length;
-    else if (SetPayloadLength(length) < 0)
-        UpdateLengthField();
+    else
+        SetPayloadLength(length);
 }
 
 uint32_t KProtocol::GetEnclosingLength() const
