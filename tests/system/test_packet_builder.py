@@ -134,7 +134,11 @@ class AutomaticCalculation(BuilderTest):
         self.check(["doip.type", "doip.length", "udp.length", "ip.len", "udp.checksum.status"], [
             (("add", DOIP), "0x8001", 10, 26, 46, GOOD),
             (("set", DOIP, "Payload Type", 4), "0x0004", 33, 49, 69, GOOD),
-            (("set", DOIP, "Payload Type", 1), "0x0001", 0, 16, 36, GOOD)])
+            (("set", DOIP, "Payload Type", 1), "0x0001", 0, 16, 36, GOOD),
+            (("switch", DOIP, "length", "off"), "0x0001", 0, 16, 36, GOOD),
+            (("set", DOIP, "Payload Type", 4), "0x0004", 33, 16, 36, GOOD),
+            (("set", DOIP, "Payload Length", 7), "0x0004", 7, 16, 36, GOOD)],
+            valid=[True, True, True, True, False, False])
 
     def test_a_psid_takes_the_bytes_that_it_needs(self):
         # tshark shows the number that the encoding stands for.

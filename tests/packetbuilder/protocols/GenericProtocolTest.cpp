@@ -176,10 +176,19 @@ TEST_F(GenericProtocol, ADoIpPayloadIsAsLongAsItsTypeNeeds)
     }
     Write(Id::DoIp, NToken::kDoIpPayloadLength, 1);
     EXPECT_EQ(Word(48), 4u);
+    engine.SetPayload(Bytes(20, 'x'));
+    Write(Id::DoIp, NToken::kDoIpPayloadType, 0x8001);
+    EXPECT_EQ(PayloadText(), std::string(20, 'x'));
 
+    // Without automatic length the type still tells its length, but the frame stays, and so does a length that the
+    // user then types.
     Switch(Id::DoIp, Calculation::Length, false);
     Write(Id::DoIp, NToken::kDoIpPayloadType, 0x0004);
-    EXPECT_EQ(Word(48), 4u);
+    EXPECT_EQ(std::tuple(frame->GetLength(), Word(38), Word(48)), std::tuple(70u, 36u, 33u));
+    EXPECT_FALSE(frame->IsValid());
+    Write(Id::DoIp, NToken::kDoIpPayloadLength, 7);
+    Write(Id::DoIp, NToken::kDoIpPayloadType, 0x0004);
+    EXPECT_EQ(std::tuple(frame->GetLength(), Word(38), Word(48)), std::tuple(70u, 36u, 7u));
 }
 
 TEST_F(GenericProtocol, APsidTakesTheBytesThatItsValueNeeds)

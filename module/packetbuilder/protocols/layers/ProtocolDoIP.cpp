@@ -48,10 +48,12 @@ bool KProtocolDoIP::WriteField(FieldId token, KOMValue& value)
     if (!KGenericProtocolManager::WriteField(token, value))
         return false;
     // An editor also commits a type that was only looked at, which must not cost the user the payload.
-    const bool isNewType = ReadNumber(kDoIpPayloadType) != formerType;
-    if (const auto minimum = GetMinimumPayloadLength(); minimum && isNewType && WritesLength())
-        SetPayloadLength(*minimum);
-    return true;
+    const auto minimum = GetMinimumPayloadLength();
+    if (!minimum || ReadNumber(kDoIpPayloadType) == formerType)
+        return true;
+    // As if the user had typed the length, so that without automatic length only the field changes.
+    KOMNumber length(uint64_t{*minimum});
+    return KGenericProtocolManager::WriteField(kDoIpPayloadLength, length);
 }
 
 std::optional<uint32_t> KProtocolDoIP::GetMinimumPayloadLength() const

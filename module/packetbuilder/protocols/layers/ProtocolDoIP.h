@@ -8,7 +8,8 @@ public:
     using KPlainProtocol::KPlainProtocol;
 
     void UpdateFromFrame() override;
-    /// A known payload type brings a payload of its least length.
+    /// A new payload type that is known writes its least length into the length field, which resizes the payload while
+    /// its length is automatic.
     bool WriteField(FieldId token, KOMValue& value) override;
 
 private:
