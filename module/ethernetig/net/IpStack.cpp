@@ -62,19 +62,19 @@ void KIpStack::Stop()
 {
     mRunning = false;
     mTickTimer->Stop();
+    if (mStack) {
+        for (const auto& socket : mSockets)
+            socket->Close(*mStack);
+        if (mInterface) {
+            StopDhcp();
+            mInterface->Shutdown();
+            mStack->ReleaseInterface(std::exchange(mInterface, nullptr));
+        }
+        KNetworkStackLibrary::Instance().ReleaseStack(std::exchange(mStack, nullptr));
+    }
+    // Only now, because the closes, the release of the lease and the shutdown still send their frames.
     mSender.Reset();
     mHostObject.Reset();
-    if (!mStack)
-        return;
-
-    for (const auto& socket : mSockets)
-        socket->Close(*mStack);
-    if (mInterface) {
-        StopDhcp();
-        mInterface->Shutdown();
-        mStack->ReleaseInterface(std::exchange(mInterface, nullptr));
-    }
-    KNetworkStackLibrary::Instance().ReleaseStack(std::exchange(mStack, nullptr));
 }
 
 void KIpStack::Configure(const Configuration& configuration)

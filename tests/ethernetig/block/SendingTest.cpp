@@ -148,4 +148,34 @@ TEST_F(Generator, GivesUpAConnectionThatNeverComesUp)
     EXPECT_EQ(peer.CountSegments(kSyn), attempts);
 }
 
+TEST_F(Generator, EndsItsConnectionAndGivesItsLeaseBackWhenTheMeasurementStops)
+{
+    constexpr size_t kDhcpType = 242;
+    constexpr uint8_t kDhcpRelease = 7;
+    IEIGMessage& message = Add(Tcp);
+    // Each method twice, so that a start after such a stop is tried too.
+    for (const int method : {kDhcpMethod, kDhcpMethod, kManualMethod, kManualMethod}) {
+        Setting(PropertyId::Method).SetInt(method);
+        const size_t carried = peer.stream.size();
+        host.Start();
+        Run(2s);
+        SendNow(message);
+        EXPECT_EQ(peer.stream.size(), carried + 1);
+        EXPECT_EQ(peer.seen.back().from, method == kDhcpMethod ? KPeer::kLeasedAddress : Ip(192, 168, 1, 254));
+
+        // All within the stop, which lets no time pass.
+        host.Stop();
+        uint8_t tcpFlags = 0;
+        size_t releases = 0;
+        for (const KRecordedFrame& frame : host.TakeFrames()) {
+            const KPacket packet = Parse(frame.bytes);
+            if (packet.protocol == Protocol::Tcp)
+                tcpFlags |= packet.tcpFlags;
+            releases += packet.toPort == KPeer::kDhcpServerPort && packet.payload.at(kDhcpType) == kDhcpRelease;
+        }
+        EXPECT_NE(tcpFlags & (kFin | kRst), 0) << method;
+        EXPECT_EQ(releases, method == kDhcpMethod) << method;
+    }
+}
+
 } // namespace
