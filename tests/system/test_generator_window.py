@@ -16,6 +16,22 @@ OWN_ADDRESS, ADDRESS_ROW = "192.168.1.77", 2
 ETHERNET, UDP, TCP = range(3)
 AN_HOUR_MS, SHORT_CYCLE_MS = 3_600_000, 20
 UNREACHABLE = "The host with the given IP address is not reachable. Use a address of the same subnet.*"
+GENERATOR_MAC = "02:00:00:00:00:01"
+
+
+def ends_within(connection, seconds):
+    """Whether the peer's stream ends, or is reset, that soon. What still comes before the end is read."""
+    deadline = time.monotonic() + seconds
+    try:
+        while (left := deadline - time.monotonic()) > 0:
+            connection.settimeout(left)
+            if not connection.recv(1 << 16):
+                return True
+    except ConnectionResetError:
+        return True
+    except TimeoutError:
+        pass
+    return False
 
 
 class Window(NetworkTest, GuiTest):
@@ -78,8 +94,28 @@ class Window(NetworkTest, GuiTest):
                     self.assertEqual(connection.recv(6, socket.MSG_WAITALL), b"stream")
                     self.assertFalse(self.is_modified())
                     self.exit_host(self.host)
-                    for receiver in tap, udp, connection:
+                    for receiver in tap, udp:
                         self.assertNothingWaits(receiver)
+                    self.assertEqual(connection.recv(1), b"")
+
+    def test_a_stop_ends_the_connection_and_the_lease_and_the_next_start_takes_both_again(self):
+        log, server = self.serve_dhcp(OWN_ADDRESS), self.serve(socket.SOCK_STREAM, 6003)
+        destination = {c.TCP_DESTINATION: "192.168.1.1", c.TCP_DESTINATION_PORT: 6003}
+        message = c.message("tcp", b"hello", SHORT_CYCLE_MS, destination)
+        self.open(self.write(c.configuration(c.block(c.GENERATOR, message, *c.properties({c.METHOD: c.DHCP})))))
+        lease = f"({PEER_END}) {OWN_ADDRESS} {GENERATOR_MAC}"
+        for measurement in 1, 2:
+            self.gui.press("F9")
+            connection, (sender, _) = server.accept()
+            with connection:
+                self.assertEqual(sender, OWN_ADDRESS)
+                connection.settimeout(PATIENCE)
+                self.assertEqual(connection.recv(5, socket.MSG_WAITALL), b"hello")
+                self.gui.press("shift+F9")
+                self.assertTrue(ends_within(connection, 1), measurement)
+            wait_for(lambda: log.read_text().count(f"DHCPRELEASE{lease}") == measurement, "the release of the lease")
+        self.assertEqual(log.read_text().count(f"DHCPACK{lease}"), 2)
+        self.exit_host(self.host)
 
     def test_a_cyclic_message_follows_the_edits_while_it_runs(self):
         udp = self.serve(socket.SOCK_DGRAM, 6002)

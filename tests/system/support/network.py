@@ -82,9 +82,12 @@ class NetworkTest(HostTest):
         return server
 
     def serve_dhcp(self, address):
-        """Runs a DHCP server with this one address to lease."""
+        """Runs a DHCP server with this one address to lease, and answers the path of its log."""
+        log = self.folder / "dnsmasq.log"
         dnsmasq = self.enterContext(subprocess.Popen(
             ["timeout", str(2 * PATIENCE), "dnsmasq", "--no-daemon", "--conf-file=/dev/null", "--port=0", "--no-ping",
-             f"--interface={PEER_END}", f"--dhcp-range={address},{address}", f"--dhcp-leasefile={self.folder}/leases"],
+             f"--interface={PEER_END}", f"--dhcp-range={address},{address}", f"--dhcp-leasefile={self.folder}/leases",
+             f"--log-facility={log}"],
             stderr=subprocess.DEVNULL))
         self.addCleanup(dnsmasq.terminate)
+        return log
