@@ -5,6 +5,7 @@
 
 #include <lwip/dhcp.h>
 #include <lwip/etharp.h>
+#include <lwip/prot/iana.h>
 #include <lwip/udp.h>
 #include <netif/ethernet.h>
 
@@ -138,8 +139,26 @@ Result KInterface::ReceiveFrame(uint32_t length, const uint8_t* bytes)
         return Result::Failed;
     mStack.Activate();
     ethernet_input(buffer, &mNetif);
+    NoteDhcpServer({bytes, length});
     mStack.DeliverEvents();
     return Result::Ok;
+}
+
+/// The release goes to that server at once, and a stop can't wait for ARP to find it.
+void KInterface::NoteDhcpServer(std::span<const uint8_t> frame)
+{
+    const dhcp* client = netif_dhcp_data(&mNetif);
+    const auto& ethernet = *reinterpret_cast<const eth_hdr*>(frame.data());
+    if (!client || ethernet.type != PP_HTONS(ETHTYPE_IP) || frame.size() < SIZEOF_ETH_HDR + IP_HLEN)
+        return;
+    const auto& ip = *reinterpret_cast<const ip_hdr*>(frame.data() + SIZEOF_ETH_HDR);
+    const size_t udpOffset = SIZEOF_ETH_HDR + IPH_HL_BYTES(&ip);
+    if (IPH_PROTO(&ip) != IP_PROTO_UDP || (IPH_OFFSET(&ip) & PP_HTONS(IP_OFFMASK)) != 0 ||
+        frame.size() < udpOffset + UDP_HLEN || ip.src.addr != ip_2_ip4(&client->server_ip_addr)->addr)
+        return;
+    const auto& udp = *reinterpret_cast<const udp_hdr*>(frame.data() + udpOffset);
+    if (udp.src == PP_HTONS(LWIP_IANA_PORT_DHCP_SERVER))
+        mDhcpServer.emplace(ip4_addr_t{ip.src.addr}, ethernet.src);
 }
 
 /// Does what a network card would: the adapter hands over everything that it sees.
@@ -178,6 +197,10 @@ Result KInterface::StartDhcp()
 void KInterface::StopDhcp()
 {
     mStack.Activate();
+    // Shutting the interface down takes the entry away again.
+    if (mDhcpServer && dhcp_supplied_address(&mNetif))
+        etharp_add_static_entry(&mDhcpServer->first, &mDhcpServer->second);
+    mDhcpServer.reset();
     dhcp_release_and_stop(&mNetif);
     dhcp_cleanup(&mNetif);
 }

@@ -3,6 +3,9 @@
 #include "host/netstack/Results.h"
 
 #include <lwip/netif.h>
+#include <lwip/prot/ethernet.h>
+
+#include <optional>
 
 namespace NTiverly {
 
@@ -39,11 +42,14 @@ private:
     Result SetEnabled(bool enabled);
     bool HasAddress() const;
     bool Accepts(std::span<const uint8_t> frame) const;
+    void NoteDhcpServer(std::span<const uint8_t> frame);
 
     KStack& mStack;
     IAdapterContext& mAdapter;
     netif mNetif{};
     bool mDynamicAddress = false;
+    /// Whence the leasing server's latest answer came.
+    std::optional<std::pair<ip4_addr_t, eth_addr>> mDhcpServer;
 };
 
 } // namespace NTiverly

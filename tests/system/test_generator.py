@@ -1,16 +1,18 @@
 """The generator on a real adapter, against the Linux kernel's stack and dnsmasq."""
 
 import random
+import socket
 import subprocess
 from socket import SOCK_DGRAM, SOCK_STREAM
 
 from support import configuration as c
 from support.host import PATIENCE, wait_for
-from support.network import (GENERATOR_ADDRESS, HOST_END, ON_ADAPTER, PEER_ADDRESS, NetworkTest, configure,
+from support.network import (GENERATOR_ADDRESS, HOST_END, ON_ADAPTER, PEER_ADDRESS, PEER_END, NetworkTest, configure,
                              kernel_counter)
 
 CYCLE_MS = 200
 LONGEST_DATAGRAM = 65507
+ARP_TYPE, ARP_SENDER_ADDRESS = 0x0806, slice(28, 32)
 
 
 def noise(length):
@@ -89,6 +91,19 @@ class Kernel(NetworkTest):
         for size in 56, 20000:
             ping = ["ping", "-n", "-q", "-c", "1", "-W", "2", "-s", str(size), GENERATOR_ADDRESS]
             wait_for(lambda: subprocess.run(ping, capture_output=True).returncode == 0, f"an echo of {size} bytes")
+
+    def test_gives_its_lease_back_to_a_server_whose_link_address_it_never_asked_for(self):
+        leased = "192.168.1.77"
+        log = self.serve_dhcp(leased)
+        arp = self.enterContext(socket.socket(socket.AF_PACKET, socket.SOCK_RAW))
+        arp.settimeout(PATIENCE)
+        arp.bind((PEER_END, ARP_TYPE))
+        host = self.start_on_adapter(generator(settings={c.METHOD: c.DHCP}))
+        # Its first ARP frame from the leased address comes once it has the lease.
+        while arp.recv(100)[ARP_SENDER_ADDRESS] != socket.inet_aton(leased):
+            pass
+        self.assertSucceeded(host.interrupt())
+        wait_for(lambda: f"DHCPRELEASE({PEER_END}) {leased} " in log.read_text(), "the release of the lease")
 
     def test_sends_from_the_address_that_it_leases(self):
         leased = "192.168.1.77"

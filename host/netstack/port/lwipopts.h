@@ -19,6 +19,8 @@
 #define ARP_QUEUEING 1
 #define ARP_QUEUE_LEN 512
 #define ETHARP_TABLE_MATCH_NETIF 1
+// The DHCP server's address is made known for the release, which can't wait for it.
+#define ETHARP_SUPPORT_STATIC_ENTRIES 1
 
 #define IP_REASS_MAX_PBUFS 128
 #define IP_SOF_BROADCAST 1

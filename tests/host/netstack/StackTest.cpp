@@ -195,6 +195,32 @@ TEST(Dhcp, SendsNothingUntilItHasALeaseAndThenRenewsIt)
     EXPECT_EQ(station.Address(), 0);
 }
 
+TEST(Dhcp, GivesTheLeaseBackWhenTheInterfaceShutsDownAlsoToAServerThatItHasNotResolved)
+{
+    constexpr size_t kDhcpType = 242;
+    constexpr uint8_t kDhcpRelease = 7;
+    for (const bool resolved : {false, true}) {
+        KStation station(KStation::Addressing::Dhcp);
+        station.Run(2000);
+        if (resolved) {
+            Send(station.Open(Datagram, KPeer::kAddress, 7), {1});
+            station.Exchange();
+        }
+        station.Interface().Shutdown();
+
+        std::vector<KPacket> releases;
+        for (const Bytes& frame : station.sent) {
+            const KPacket packet = Parse(frame);
+            if (packet.toPort == KPeer::kDhcpServerPort && packet.payload.at(kDhcpType) == kDhcpRelease)
+                releases.push_back(packet);
+        }
+        ASSERT_EQ(releases.size(), 1) << resolved;
+        EXPECT_EQ(releases[0].toMac, KPeer::kMac);
+        EXPECT_EQ(releases[0].to, KPeer::kAddress);
+        EXPECT_EQ(releases[0].from, KPeer::kLeasedAddress);
+    }
+}
+
 TEST(Stack, DrawsPortsSequenceNumbersAndDhcpIds)
 {
     // Counting, with whatever step, would give one difference between neighbours.

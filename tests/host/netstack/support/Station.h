@@ -20,6 +20,7 @@ public:
     ~KStation();
 
     NINET::IStack& Stack() { return *mStack; }
+    NINET::IInterface& Interface() { return *mInterface; }
     /// Zero while it has none.
     IPv4Address Address();
 
