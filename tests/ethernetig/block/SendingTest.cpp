@@ -150,8 +150,6 @@ TEST_F(Generator, GivesUpAConnectionThatNeverComesUp)
 
 TEST_F(Generator, EndsItsConnectionAndGivesItsLeaseBackWhenTheMeasurementStops)
 {
-    constexpr size_t kDhcpType = 242;
-    constexpr uint8_t kDhcpRelease = 7;
     IEIGMessage& message = Add(Tcp);
     // Each method twice, so that a start after such a stop is tried too.
     for (const int method : {kDhcpMethod, kDhcpMethod, kManualMethod, kManualMethod}) {
@@ -171,7 +169,7 @@ TEST_F(Generator, EndsItsConnectionAndGivesItsLeaseBackWhenTheMeasurementStops)
             const KPacket packet = Parse(frame.bytes);
             if (packet.protocol == Protocol::Tcp)
                 tcpFlags |= packet.tcpFlags;
-            releases += packet.toPort == KPeer::kDhcpServerPort && packet.payload.at(kDhcpType) == kDhcpRelease;
+            releases += KPeer::IsDhcpRelease(packet);
         }
         EXPECT_NE(tcpFlags & (kFin | kRst), 0) << method;
         EXPECT_EQ(releases, method == kDhcpMethod) << method;

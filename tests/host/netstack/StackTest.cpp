@@ -197,8 +197,6 @@ TEST(Dhcp, SendsNothingUntilItHasALeaseAndThenRenewsIt)
 
 TEST(Dhcp, GivesTheLeaseBackWhenTheInterfaceShutsDownAlsoToAServerThatItHasNotResolved)
 {
-    constexpr size_t kDhcpType = 242;
-    constexpr uint8_t kDhcpRelease = 7;
     for (const bool resolved : {false, true}) {
         KStation station(KStation::Addressing::Dhcp);
         station.Run(2000);
@@ -210,8 +208,7 @@ TEST(Dhcp, GivesTheLeaseBackWhenTheInterfaceShutsDownAlsoToAServerThatItHasNotRe
 
         std::vector<KPacket> releases;
         for (const Bytes& frame : station.sent) {
-            const KPacket packet = Parse(frame);
-            if (packet.toPort == KPeer::kDhcpServerPort && packet.payload.at(kDhcpType) == kDhcpRelease)
+            if (const KPacket packet = Parse(frame); KPeer::IsDhcpRelease(packet))
                 releases.push_back(packet);
         }
         ASSERT_EQ(releases.size(), 1) << resolved;

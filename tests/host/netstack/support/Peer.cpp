@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace NTest {
+namespace {
+
+constexpr size_t kDhcpOptions = 240;
+/// The message type is the first option.
+constexpr size_t kDhcpType = kDhcpOptions + 2;
+
+} // namespace
 
 std::optional<Bytes> KPeer::Answer(ByteView frame)
 {
@@ -36,7 +43,6 @@ KPacket KPeer::DhcpReply(const KPacket& request)
     constexpr uint8_t kBootReply = 2;
     constexpr uint8_t kEnd = 255;
     constexpr size_t kYourAddress = 16;
-    constexpr size_t kOptions = 240;
 
     KPacket reply = request.Reversed();
     reply.fromMac = kMac;
@@ -47,9 +53,9 @@ KPacket KPeer::DhcpReply(const KPacket& request)
     message.assign(request.payload.begin(), request.payload.begin() + kYourAddress);
     message[0] = kBootReply;
     AppendAddress(message, kLeasedAddress);
-    message.insert(message.end(), request.payload.begin() + message.size(), request.payload.begin() + kOptions);
+    message.insert(message.end(), request.payload.begin() + message.size(), request.payload.begin() + kDhcpOptions);
 
-    message.insert(message.end(), {kTypeOption, 1, request.payload[kOptions + 2] == kDiscover ? kOffer : kAcknowledge});
+    message.insert(message.end(), {kTypeOption, 1, request.payload[kDhcpType] == kDiscover ? kOffer : kAcknowledge});
     const std::pair<uint8_t, IPv4Address> options[] = {
         {kServerOption, kAddress}, {kMaskOption, kMask}, {kRouterOption, kAddress}, {kLeaseOption, Ip(0, 0, 1, 0)}};
     for (const auto& [option, value] : options) {
@@ -58,6 +64,13 @@ KPacket KPeer::DhcpReply(const KPacket& request)
     }
     message.push_back(kEnd);
     return reply;
+}
+
+bool KPeer::IsDhcpRelease(const KPacket& packet)
+{
+    constexpr uint8_t kRelease = 7;
+    return packet.toPort == kDhcpServerPort && packet.payload.size() > kDhcpType &&
+           packet.payload[kDhcpType] == kRelease;
 }
 
 std::optional<Bytes> KPeer::AnswerTcp(const KPacket& packet)

@@ -25,6 +25,8 @@ public:
     Bytes Segment(uint8_t flags, const Bytes& payload = {});
     /// The answer to a DHCP message, before it is built.
     static KPacket DhcpReply(const KPacket& request);
+    /// Whether the packet gives a lease back.
+    static bool IsDhcpRelease(const KPacket& packet);
 
     /// How many of the packets seen have that TCP flag.
     size_t CountSegments(TcpFlag flag) const;
