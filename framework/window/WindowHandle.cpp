@@ -108,9 +108,10 @@ void KWindowHandle::StopTimer(UINT_PTR id) const
         KillTimer(mHandle, id);
 }
 
-void PostMouseMessageAt(KPoint screenPoint, UINT message, WPARAM keys)
+HWND PostMouseMessageAt(KPoint screenPoint, UINT message, WPARAM keys)
 {
     const KWindowHandle window = WindowFromPoint(screenPoint);
     const KPoint point = window.ToClient(screenPoint);
     window.Post(message, keys, MAKELPARAM(point.x, point.y));
+    return window;
 }

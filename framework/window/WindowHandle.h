@@ -81,5 +81,5 @@ protected:
     HWND mHandle;
 };
 
-/// Posts a mouse message to whatever window lies at the screen point.
-void PostMouseMessageAt(KPoint screenPoint, UINT message, WPARAM keys);
+/// Posts a mouse message to whatever window lies at the screen point, and answers that window.
+HWND PostMouseMessageAt(KPoint screenPoint, UINT message, WPARAM keys);

@@ -21,12 +21,28 @@ LRESULT KInPlaceToolTipParent::WindowProc(const KMessage& message)
         else
             mInPlaceToolTip.Hide();
         break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: return OnClick(message);
     case WM_DESTROY:
         mInPlaceToolTip.Close();
         mTrackingLeave = false;
         break;
     }
     return KToolTipParent::WindowProc(message);
+}
+
+/// A double click on a cut-off text mostly starts on the tip that covers it.
+LRESULT KInPlaceToolTipParent::OnClick(const KMessage& message)
+{
+    const KWindow& owner = *GetHookedWindow();
+    const bool passedOn = mInPlaceToolTip.TakePassedPress(owner, message);
+    const KMessage joined{mClicks.Join(owner, message, owner.ToScreen(message.Point()), passedOn), message.wParam,
+                          message.lParam};
+    return KCurrentMessage::Handle(joined, [&] { return KToolTipParent::WindowProc(joined); });
 }
 
 void KInPlaceToolTipParent::UpdateInPlaceToolTip()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/tooltip/DoubleClickJoiner.h"
 #include "ui/tooltip/ToolTipParent.h"
 
 /// A tooltip parent that also shows, at once, the whole text of a cut-off cell under the pointer.
@@ -37,7 +38,9 @@ protected:
 
 private:
     void UpdateInPlaceToolTip();
+    LRESULT OnClick(const KMessage& message);
 
     KInPlaceToolTip mInPlaceToolTip;
     bool mTrackingLeave = false;
+    KDoubleClickJoiner mClicks;
 };

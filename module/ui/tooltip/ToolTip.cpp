@@ -1,5 +1,7 @@
 #include "ui/tooltip/ToolTip.h"
 
+#include "ui/tooltip/DoubleClickJoiner.h"
+
 namespace {
 
 constexpr UINT_PTR kHideTimer = 2;
@@ -84,15 +86,26 @@ bool KToolTip::StaysAt(KPoint point) const
     return (mHotRect.IsEmpty() ? mOwner.WindowRect() : mHotRect).Contains(point);
 }
 
+bool KToolTip::TakePassedPress(HWND window, const KMessage& message)
+{
+    if (mPassedPress.window != window || mPassedPress.id != message.id)
+        return false;
+    mPassedPress = {};
+    return true;
+}
+
 LRESULT KToolTip::OnMessage(const KMessage& message)
 {
     switch (message.id) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: PassClickOn(message); break;
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: PassClickOn(message); break;
     case WM_TIMER:
         if (message.TimerId() == kHideTimer) {
             StopTimer(kHideTimer);
@@ -125,11 +138,16 @@ void KToolTip::StartHideTimer()
     StartTimer(kHideTimer, kHideDelay);
 }
 
+/// A double click of the tip's own goes on as the press that it is: the window below didn't get the press before it
+/// from the system, and may join the two itself.
 void KToolTip::PassClickOn(const KMessage& message)
 {
     const KPoint onScreen = ToScreen(message.Point());
+    const UINT id = KDoubleClickJoiner::AsPress(message.id);
     Hide();
-    PostMouseMessageAt(onScreen, message.id, message.wParam);
+    const HWND below = PostMouseMessageAt(onScreen, id, message.wParam);
+    if (KDoubleClickJoiner::IsPress(id))
+        mPassedPress = {below, id};
 }
 
 void KToolTip::Paint() const

@@ -20,6 +20,9 @@ public:
     /// Whether the tip may stay with the pointer at that screen point: inside its hot rectangle or, without one,
     /// inside the window that it belongs to.
     bool StaysAt(KPoint point) const;
+    /// Whether the message is the first press that reaches that window since the tip passed one on to it, and so is
+    /// that press. Nothing comes earlier, because the tip posted it.
+    bool TakePassedPress(HWND window, const KMessage& message);
 
 protected:
     LRESULT OnMessage(const KMessage& message) override;
@@ -37,6 +40,11 @@ protected:
     KRect mHotRect;
 
 private:
+    struct KPassedPress {
+        HWND window = nullptr;
+        UINT id = 0;
+    };
+
     void PassClickOn(const KMessage& message);
     void Paint() const;
 
@@ -44,6 +52,7 @@ private:
     KBoundingRectWnd mGreyOutline{RGB(128, 128, 128)};
     KWindowHandle mOwnerOnDemand;
     bool mShown = false;
+    KPassedPress mPassedPress;
 };
 
 /// A tooltip of several lines below the pointer, which goes away by itself after ten seconds.

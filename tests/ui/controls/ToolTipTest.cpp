@@ -37,7 +37,16 @@ struct KOwner : KDialog, KInPlaceToolTipParent, KInPlaceToolTipParent::KIInPlace
         FireTimer(*this, kShowTimer);
     }
 
+    LRESULT OnMessage(const KMessage& message) override
+    {
+        if (message.id >= WM_LBUTTONDOWN && message.id <= WM_MBUTTONDBLCLK)
+            clicks.push_back(message.id);
+        return KDialog::OnMessage(message);
+    }
+
     std::string cellText = "A text that is far too long for its cell";
+    /// The mouse buttons' messages that the dialog itself got.
+    std::vector<UINT> clicks;
 };
 
 struct ToolTip : testing::Test {
@@ -87,6 +96,45 @@ TEST_F(ToolTip, PassesAClickToTheWindowBelow)
     EXPECT_FALSE(tip.IsVisible());
     ASSERT_EQ(parent.Received(WM_RBUTTONDOWN).size(), 1U);
     EXPECT_EQ(parent.Received(WM_RBUTTONDOWN)[0].Point(), below);
+}
+
+TEST_F(ToolTip, JoinsTwoPressesIntoADoubleClickWhenTheCellsTipTookOne)
+{
+    const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
+    const KPoint cell = KOwner::kCell.Center();
+    const KPoint away = cell.Moved(GetSystemMetrics(SM_CXDOUBLECLK), 0);
+    // A press goes to the tip while it is there, and the tip is back as soon as the pointer moves over the cell. When
+    // a press on the tip comes after another one there, it is a double click of the tip's own.
+    const struct {
+        UINT first;
+        bool firstOnTip;
+        UINT second;
+        bool secondOnTip;
+        KPoint secondAt;
+        std::vector<UINT> expected;
+    } cases[] = {
+        {WM_LBUTTONDOWN, true, WM_LBUTTONDOWN, false, cell, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}},
+        {WM_RBUTTONDOWN, true, WM_RBUTTONDBLCLK, true, cell, {WM_RBUTTONDOWN, WM_RBUTTONDBLCLK}},
+        {WM_LBUTTONDOWN, false, WM_LBUTTONDOWN, true, cell, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}},
+        {WM_LBUTTONDOWN, true, WM_LBUTTONDOWN, false, away, {WM_LBUTTONDOWN, WM_LBUTTONDOWN}},
+        {WM_LBUTTONDOWN, true, WM_RBUTTONDOWN, false, cell, {WM_LBUTTONDOWN, WM_RBUTTONDOWN}},
+        {WM_LBUTTONDOWN, false, WM_LBUTTONDOWN, false, cell, {WM_LBUTTONDOWN, WM_LBUTTONDOWN}},
+    };
+    for (const auto& [first, firstOnTip, second, secondOnTip, secondAt, expected] : cases) {
+        const auto press = [&](UINT id, bool onTip, KPoint point) {
+            MovePointer(owner, point);
+            if (!onTip)
+                return SendMouse(owner, id, point);
+            ASSERT_TRUE(inPlace.IsVisible());
+            SendMouse(inPlace, id, inPlace.ToClient(owner.ToScreen(point)));
+        };
+        owner.clicks.clear();
+        press(first, firstOnTip, cell);
+        press(second, secondOnTip, secondAt);
+        EXPECT_EQ(owner.clicks, expected) << first << firstOnTip << " " << second << secondOnTip;
+        // So that the next case starts anew.
+        SendMouse(owner, WM_MBUTTONDOWN, {0, 0});
+    }
 }
 
 TEST_F(ToolTip, CoversACellOnlyWhileItsTextIsCutOffAndThePointerIsThere)
