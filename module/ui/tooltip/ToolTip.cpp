@@ -49,15 +49,7 @@ bool KToolTip::Create(HWND owner)
         return true;
     const HWND parent = mOwnerOutline.Create(owner) ? mOwnerOutline.Handle() : owner;
     mGreyOutline.Create(parent);
-    // A static control lets the mouse through by itself, but under Wine a click then reaches no window at all. With
-    // these styles the mouse doesn't meet the popup in the first place.
-    constexpr DWORD kClickThrough = WS_EX_LAYERED | WS_EX_TRANSPARENT;
-    constexpr BYTE kOpaque = 255;
-    if (!KWindow::Create(
-            {.parent = parent, .style = WS_POPUP | WS_BORDER, .exStyle = WS_EX_TOOLWINDOW | kClickThrough}))
-        return false;
-    SetLayeredWindowAttributes(*this, 0, kOpaque, LWA_ALPHA);
-    return true;
+    return KWindow::Create({.parent = parent, .style = WS_POPUP | WS_BORDER, .exStyle = WS_EX_TOOLWINDOW});
 }
 
 void KToolTip::Close()
@@ -97,6 +89,10 @@ bool KToolTip::TakePassedPress(HWND window, const KMessage& message)
 LRESULT KToolTip::OnMessage(const KMessage& message)
 {
     switch (message.id) {
+    // A static control would let the mouse through, and under Wine it would then reach no window at all.
+    case WM_NCHITTEST: return HTCLIENT;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_MOUSEMOVE: PassMoveOn(message); break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
@@ -148,6 +144,16 @@ void KToolTip::PassClickOn(const KMessage& message)
     const HWND below = PostMouseMessageAt(onScreen, id, message.wParam);
     if (KDoubleClickJoiner::IsPress(id))
         mPassedPress = {below, id};
+}
+
+/// The window below no longer sees the pointer while it is over the tip, so the tip has to see it leave.
+void KToolTip::PassMoveOn(const KMessage& message)
+{
+    const KPoint onScreen = ToScreen(message.Point());
+    if (!IsShown() || StaysAt(onScreen))
+        return;
+    Hide();
+    PostMouseMessageAt(onScreen, WM_MOUSEMOVE, 0);
 }
 
 void KToolTip::Paint() const

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-/// A bordered popup with a text in the system's tooltip colours. A click hides it and goes to the window below.
+/// A bordered popup with a text in the system's tooltip colours. A click hides it and goes to the window below, and so
+/// does the pointer when it leaves the area where the tip may stay.
 class KToolTip : public KStaticCtrl {
 public:
     /// Does nothing when the popup exists.
@@ -46,6 +47,7 @@ private:
     };
 
     void PassClickOn(const KMessage& message);
+    void PassMoveOn(const KMessage& message);
     void Paint() const;
 
     KBoundingRectWnd mOwnerOutline{RGB(255, 0, 0)};

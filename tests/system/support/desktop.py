@@ -52,6 +52,11 @@ class Desktop:
         self.move(window, x, y)
         self._xdotool("click", "--repeat", times, "--delay", 30, button)
 
+    def click_at(self, x, y, times=1):
+        """Moves the pointer to a point of the screen, and clicks there."""
+        self.move_to(x, y)
+        self._xdotool("click", "--repeat", times, "--delay", 30, 1)
+
     def hold_button(self):
         self._xdotool("mousedown", 1)
 

@@ -137,6 +137,22 @@ TEST_F(ToolTip, JoinsTwoPressesIntoADoubleClickWhenTheCellsTipTookOne)
     }
 }
 
+TEST_F(ToolTip, GoesWhenThePointerOverItLeavesTheCell)
+{
+    const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
+    MovePointer(owner, KOwner::kCell.Center());
+    const auto moveOnTip = [&](KPoint point) {
+        const KPoint onScreen = owner.ToScreen(point);
+        SetCursorPos(onScreen.x, onScreen.y);
+        SendMouse(inPlace, WM_MOUSEMOVE, inPlace.ToClient(onScreen));
+    };
+    moveOnTip(KOwner::kCell.BottomRight().Moved(-2, -2));
+    EXPECT_TRUE(inPlace.IsVisible());
+
+    moveOnTip(KOwner::kCell.BottomRight().Moved(10, -2));
+    EXPECT_FALSE(inPlace.IsVisible());
+}
+
 TEST_F(ToolTip, CoversACellOnlyWhileItsTextIsCutOffAndThePointerIsThere)
 {
     const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
