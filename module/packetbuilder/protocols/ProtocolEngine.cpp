@@ -88,6 +88,9 @@ void KProtocolEngine::LayOut(Pass pass)
     for (KProtocol* layer : mChain)
         valid = layer->Validate() && valid;
     mFrame->SetValid(valid);
+    // With the lengths and checksums that the layers have written since they were placed: the next edit starts here.
+    for (KProtocol* layer : mChain)
+        layer->RememberFieldCount();
     // What the fields tell may be new even where the bytes are not, as after switching a calculation off.
     mFrame->SetModified();
 }
@@ -123,11 +126,13 @@ void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
     if (lower)
         lower->SetUpperLayer(&layer);
 
-    if (isNew || pass == Pass::Parse)
-        layer.RememberFieldCount();
-    else if (layer.AdjustFieldCount())
+    const bool adjusts = !isNew && pass == Pass::Recalculation;
+    if (adjusts && layer.AdjustFieldCount())
         UpdateLayers(index);
     layer.UpdateFromFrame();
+    // As the layer has read them from the frame, which it may have lengthened to its header's end.
+    if (!adjusts)
+        layer.RememberFieldCount();
 
     const uint32_t headerEnd = layer.GetHeaderEndBitOffset() / 8;
     mFrame->SetMinimumLength(headerEnd);

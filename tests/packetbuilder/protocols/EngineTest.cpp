@@ -157,6 +157,33 @@ TEST_F(Engine, MakesRoomForTheLayerThatAnEditNames)
     EXPECT_EQ(std::tuple(frame->GetLength(), Word(16)), std::tuple(60u, 40u));
 }
 
+TEST_F(Engine, AFieldThatAppearsGetsBytesOfItsOwnAndTakesThemAlongWhenItGoes)
+{
+    const Bytes echo = DefaultPacket(Id::IcmpV6);
+    ASSERT_EQ(echo.size(), 62u);
+    Load(echo);
+    KProtocol& ipv6 = *engine.FindLayer(Id::IPv6);
+    size_t nextHeader = 0;
+    while (std::string_view(Field(Id::IPv6, ipv6.GetFieldId(nextHeader))->GetName().c_str()) != "Next Header")
+        ++nextHeader;
+    const FieldId nextHeaderId = ipv6.GetFieldId(nextHeader);
+
+    Write(Id::IPv6, nextHeaderId, 60);
+    EXPECT_EQ(frame->GetLength(), 70u);
+    EXPECT_EQ(Slice(54, 8), Bytes(8, 0));
+    EXPECT_EQ(Slice(62, 8), Bytes(echo.begin() + 54, echo.end()));
+    EXPECT_EQ(Word(18), 16u);
+    const Bytes withOptions = FrameBytes();
+    resizes = 0;
+    engine.Recalculate();
+    EXPECT_EQ(FrameBytes(), withOptions);
+    EXPECT_EQ(resizes, 0);
+
+    Write(Id::IPv6, nextHeaderId, 58);
+    EXPECT_EQ(FrameBytes(), echo);
+    EXPECT_EQ(Chain(), (Ids{Id::Ethernet, Id::IPv6, Id::IcmpV6}));
+}
+
 TEST_F(Engine, TakesPastedBytesAsTheyAre)
 {
     Load(TcpFrame());

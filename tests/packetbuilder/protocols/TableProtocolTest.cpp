@@ -125,6 +125,18 @@ TEST_F(TableProtocol, OptionsComeAndGoWithoutTouchingThePayload)
     }
 }
 
+TEST_F(TableProtocol, OptionsMoveTheLayerAboveAlsoAfterItsLengthAndChecksumWereRewritten)
+{
+    Load(UdpFrame());
+    engine.SetPayload(Bytes(101, 'x'));
+    engine.Recalculate();
+    const Bytes udp = Slice(34, 8 + 101);
+    Write(Id::IPv4, IPv4::kHeaderLength, 7);
+    EXPECT_EQ(frame->GetLength(), 14u + 28 + 8 + 101);
+    EXPECT_EQ(Slice(34, 8), Bytes(8, 0));
+    EXPECT_EQ(Slice(42, 8 + 101), udp);
+}
+
 TEST_F(TableProtocol, AnAutomaticLengthFieldResizesTheFrameAsFarAsItCan)
 {
     const struct {

@@ -67,6 +67,7 @@ protected:
     void ResetDefaults() override;
 
     virtual LengthField GetLengthField() const { return {}; }
+    std::vector<KFieldPlace> ListFields() override;
     std::optional<uint32_t> ReadLengthField() const override;
     void WriteLengthField(uint32_t payloadLength) override;
 
@@ -94,8 +95,9 @@ private:
     template <class Write>
     bool EditField(NIPB::Token token, Write write);
 
-    /// Answers whether the layer is valid, and lists its fields under the root, if there is one.
-    bool InspectPacket(KTokenEntry* root);
+    /// Answers whether the layer is valid, and lists its fields under the root, if there is one: all of them with their
+    /// texts, or only the top-level ones and their places.
+    bool InspectPacket(KTokenEntry* root, bool topLevelOnly = false);
     void ClearTokens() { mTokens.reset(); }
     const KTokenEntry& GetTokens();
     KRef<KEntryDescData> MakeDescriptorFor(const KTokenEntry& entry) const;

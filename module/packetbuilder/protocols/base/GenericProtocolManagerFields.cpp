@@ -33,7 +33,7 @@ bool HasSameForm(const KEntryDescData* descriptor, const KTokenEntry& entry)
 
 } // namespace
 
-bool KGenericProtocolManager::InspectPacket(KTokenEntry* root)
+bool KGenericProtocolManager::InspectPacket(KTokenEntry* root, bool topLevelOnly)
 {
     const NIPB::LayerList* list = mHeld.Parse();
     const auto layers = FindLayers(list);
@@ -41,7 +41,7 @@ bool KGenericProtocolManager::InspectPacket(KTokenEntry* root)
     if (!constants)
         return false;
 
-    KTokenCollector collector(root, mHeld, layers.front().token, *constants);
+    KTokenCollector collector(root, mHeld, layers.front().token, *constants, topLevelOnly);
     return layers.front().layer->Inspect(NIPB::InspectionDepth::Fields, &collector) == NIPB::Result::Ok &&
            !collector.HasWarnings() && !list->IsMalformed();
 }
@@ -56,6 +56,18 @@ const KTokenEntry& KGenericProtocolManager::GetTokens()
 FieldId KGenericProtocolManager::GetFieldId(size_t ordinal)
 {
     return ordinal < GetFieldCount() ? GetTokens().children[ordinal].field.token : kNoField;
+}
+
+std::vector<KFieldPlace> KGenericProtocolManager::ListFields()
+{
+    // Without all the texts, unless the field tree is there already.
+    KTokenEntry topLevel;
+    if (!mTokens)
+        InspectPacket(&topLevel, true);
+    std::vector<KFieldPlace> fields;
+    for (const KTokenEntry& entry : (mTokens ? *mTokens : topLevel).children)
+        fields.push_back(GetPlace(entry));
+    return fields;
 }
 
 uint32_t KGenericProtocolManager::GetTotalFieldBits()

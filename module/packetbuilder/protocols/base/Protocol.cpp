@@ -8,12 +8,7 @@ void KProtocol::SetFrame(KFrameData* frame)
         return;
     mFrame = frame;
     ResetDefaults();
-    ResetFieldCount();
-}
-
-void KProtocol::ResetFieldCount()
-{
-    RememberFieldCount();
+    mLayout.reset();
     mExplicitLength.reset();
 }
 

@@ -5,6 +5,8 @@
 #include "packetbuilder/protocols/base/ProtocolTable.h"
 #include "packetbuilder/protocols/fields/EntryDescData.h"
 
+#include <vector>
+
 enum class ChecksumKind { Tcp, Udp, IPv4 };
 
 /// What the checksums of TCP and UDP cover of the enclosing IPv4 header.
@@ -73,13 +75,14 @@ public:
     /// Writes the addresses of the adapters that the frame has selected.
     virtual void ApplyMacIdSelections() {}
 
-    /// Takes the header as it is now for the one that AdjustFieldCount compares with.
-    virtual void RememberFieldCount() {}
+    /// Takes the header's fields as they are now for those that AdjustFieldCount compares with.
+    void RememberFieldCount();
     /// RememberFieldCount, and no explicit payload length.
     void ResetFieldCount();
-    /// Makes room in the frame for the options that the header has gained, or cuts out those that it has lost. False
-    /// when there are none.
-    virtual bool AdjustFieldCount() { return false; }
+    /// Gives the top-level fields that the header has gained since it was remembered bytes of their own, and cuts out
+    /// those that it has lost, for the frame's field store to keep until they come back. The payload keeps its length.
+    /// False when the header has the same fields.
+    bool AdjustFieldCount();
 
     /// Lower-case; the index counts from the frame's start.
     KStringBuffer GetMacText(size_t byteIndex) const;
@@ -132,6 +135,8 @@ protected:
 
     /// Forgets what the layer knows of its former frame.
     virtual void ResetDefaults() {}
+    /// The top-level fields, in their order, where the header has them now.
+    virtual std::vector<KFieldPlace> ListFields() = 0;
 
     /// Up to 32 bits, big-endian, at a position that counts from the layer's first bit.
     uint32_t ReadBits(uint32_t position, uint32_t count) const;
@@ -161,6 +166,23 @@ private:
     uint32_t GetAvailablePayloadLength() const { return LengthAfter(GetEnclosingLength(), GetHeaderLength()); }
     uint32_t GetMaxPayloadLength() const;
 
+    /// Where a field's bytes are in the frame.
+    struct FieldBytes {
+        size_t offset;
+        size_t count;
+    };
+
+    /// Without letting the calculations write into bytes that may belong to another layer now.
+    std::vector<KFieldPlace> ReadFields();
+    /// Fields that lie in the data, such as the body of a message, belong to the payload.
+    std::vector<KFieldPlace> ListHeaderFields();
+    /// From the layer's first byte on.
+    std::vector<uint8_t> CopyBytes() const;
+    FieldBytes LocateBytes(const KFieldPlace& field) const;
+    /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
+    /// Such bytes were read as the field rather than written for it.
+    bool HasBytesOf(const FieldBytes& field, std::span<const uint8_t> before) const;
+
     const KProtocolTraits& mTraits;
     KIProtocolContext& mContext;
     KFrameData* mFrame = nullptr;
@@ -171,4 +193,12 @@ private:
     bool mAutomaticLength = true;
     bool mApply = false;
     std::optional<uint32_t> mExplicitLength;
+    /// The header as it was laid out last, of which the library may no longer be able to tell after an edit.
+    struct Layout {
+        std::vector<KFieldPlace> fields;
+        uint32_t headerLength;
+        std::vector<uint8_t> bytes;
+    };
+    /// Nothing for a layer that hasn't been laid out since it was bound.
+    std::optional<Layout> mLayout;
 };

@@ -29,8 +29,8 @@ const char* NumberFormat(uint32_t byteCount, uint32_t base)
 } // namespace
 
 KTokenCollector::KTokenCollector(KTokenEntry* root, const KHostPacket& packet, NIPB::Token protocol,
-                                 NIPB::IProtocolConstants& constants)
-    : mRoot(root), mPacket(packet), mProtocol(protocol), mConstants(constants), mOpen{root}
+                                 NIPB::IProtocolConstants& constants, bool topLevelOnly)
+    : mRoot(root), mPacket(packet), mProtocol(protocol), mConstants(constants), mOpen{root}, mTopLevelOnly(topLevelOnly)
 {
 }
 
@@ -48,6 +48,9 @@ Result KTokenCollector::VisitToken(NIPB::Token token)
     }
 
     const NIPB::IFieldDefinition* definition = nullptr;
+    // Which skips the children.
+    if (mTopLevelOnly && mOpen.size() > 1)
+        return Result::Failure;
     if (!mInsideLayer || mConstants.GetFieldDefinition(token, &definition) != Result::Ok)
         return Result::Failure;
     if (definition->GetKind() == FieldKind::Header || definition->GetKind() == FieldKind::Data)
@@ -72,6 +75,8 @@ void KTokenCollector::OpenEntry(const NIPB::FieldInfo& field, const NIPB::IField
     mCurrent->kind = definition.GetKind();
     mCurrent->separator = SeparatorOf(definition.GetFlags());
     mCurrent->isChecksum = definition.GetFlags() & NIPB::kFieldIsChecksum;
+    if (mTopLevelOnly)
+        return;
     if (char name[NIPB::kFieldNameSize]; definition.GetName(name, sizeof name) == Result::Ok)
         mCurrent->definitionName = name;
     definition.EnumerateValues(mPacket.Get(), this);
@@ -81,6 +86,8 @@ Result KTokenCollector::GetFormatter(TextMode mode, IFormatter** formatter)
 {
     if (!formatter || mode == TextMode::None)
         return Result::NullArgument;
+    if (mTopLevelOnly)
+        return Result::Failure;
     mMode = mode;
     *formatter = this;
     return Result::Ok;

@@ -10,9 +10,10 @@ class KTokenCollector final : public NIPB::IPacketInspector,
 public:
     using Result = NIPB::Result;
 
-    /// Without a root it only listens for warnings, which spares it the texts and the value tables.
+    /// Without a root it only listens for warnings, which spares it the texts and the value tables. With `topLevelOnly`
+    /// it notes the top-level fields and their places, and nothing else.
     KTokenCollector(KTokenEntry* root, const KHostPacket& packet, NIPB::Token protocol,
-                    NIPB::IProtocolConstants& constants);
+                    NIPB::IProtocolConstants& constants, bool topLevelOnly = false);
 
     bool HasWarnings() const { return mHasWarnings; }
 
@@ -57,4 +58,5 @@ private:
     bool mInsideLayer = false;
     NIPB::TextMode mMode = NIPB::TextMode::None;
     bool mHasWarnings = false;
+    bool mTopLevelOnly;
 };

@@ -46,7 +46,11 @@ bool KProtocolEthernet::SetTagged(bool tagged, uint64_t outerType)
     if (!(tagged ? store.AddField(kTagByte, kTagSize, tag) : store.DropField(kTagByte, kTagSize, tag)))
         return false;
     WriteBits(kTagByte * 8, kTypeBits, std::min(outerType, MaxFieldNumber(kTypeBits)));
-    return CopyFrameToHeldPacket();
+    if (!CopyFrameToHeldPacket())
+        return false;
+    // The tag has its bytes already.
+    RememberFieldCount();
+    return true;
 }
 
 KStringBuffer KProtocolEthernet::GetSourceMacText(KFrameData& frame)

@@ -77,26 +77,6 @@ bool KTableProtocol::WriteField(FieldId id, KOMValue& value)
     return true;
 }
 
-bool KTableProtocol::AdjustFieldCount()
-{
-    const uint32_t wanted = GetOptionCount();
-    if (!GetFrame() || wanted == mOptionCount)
-        return false;
-
-    const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), mFormat.fixedLength + mOptionCount * kWordSize);
-    const auto move = [&](auto operation, uint32_t index) {
-        const KFieldPlace option = GetOptionPlace(index);
-        (GetFrame()->GetFieldStore().*operation)((GetBitOffset() + option.bitPosition) / 8, kWordSize,
-                                                 {GetId(), option.id});
-    };
-    while (mOptionCount > wanted)
-        move(&KProtDataMap::DropField, --mOptionCount);
-    while (mOptionCount < wanted)
-        move(&KProtDataMap::AddField, mOptionCount++);
-    PropagatePayloadLength(payloadLength);
-    return true;
-}
-
 std::optional<uint32_t> KTableProtocol::ReadLengthField() const
 {
     const KHeaderField* field = FindByRole(FieldRole::Length);
@@ -109,6 +89,16 @@ void KTableProtocol::WriteLengthField(uint32_t payloadLength)
 {
     if (const KHeaderField* field = FindByRole(FieldRole::Length))
         Write(*field, GetHeaderLength() + payloadLength);
+}
+
+std::vector<KFieldPlace> KTableProtocol::ListFields()
+{
+    std::vector<KFieldPlace> fields;
+    for (const KHeaderField& field : mFormat.fields)
+        fields.push_back(field.place);
+    for (uint32_t index = 0; index < GetOptionCount(); ++index)
+        fields.push_back(GetOptionPlace(index));
+    return fields;
 }
 
 void KTableProtocol::Write(const KHeaderField& field, uint32_t value)

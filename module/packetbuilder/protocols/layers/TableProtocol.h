@@ -18,9 +18,6 @@ public:
     /// A number that is too great is clamped; a child takes its low bits.
     bool WriteField(FieldId id, KOMValue& value) override;
 
-    void RememberFieldCount() override { mOptionCount = GetOptionCount(); }
-    bool AdjustFieldCount() override;
-
     uint16_t GetOwnChecksum() const { return GetCalculatedChecksum(mFormat.checksum); }
 
 protected:
@@ -34,6 +31,8 @@ protected:
     virtual uint32_t GetAvailableLength() const { return GetEnclosingLength(); }
     std::optional<uint32_t> ReadLengthField() const override;
     void WriteLengthField(uint32_t payloadLength) override;
+    /// Those of the table, then the option words.
+    std::vector<KFieldPlace> ListFields() override;
 
 private:
     static constexpr uint32_t kWordSize = 4;
@@ -61,6 +60,4 @@ private:
     bool CheckLength(uint32_t length, KStringBuffer& message) const;
 
     const KHeaderFormat& mFormat;
-    /// The option words that the frame has room for.
-    uint32_t mOptionCount = 0;
 };

@@ -69,6 +69,8 @@ bool KWaveProtocol::WriteField(FieldId token, KOMValue& value)
 void KWaveProtocol::KeepPayloadLength(uint32_t length)
 {
     UpdateFromFrame();
+    // The fields have their bytes already.
+    RememberFieldCount();
     PropagatePayloadLength(length);
 }
 

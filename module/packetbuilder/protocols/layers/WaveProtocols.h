@@ -12,7 +12,8 @@ public:
 protected:
     using KGenericProtocolManager::KGenericProtocolManager;
 
-    /// Reads the resized header, and lets the enclosing layers hold it with a payload of that length.
+    /// Reads the resized header, whose fields have their bytes now, and lets the enclosing layers hold it with a
+    /// payload of that length.
     void KeepPayloadLength(uint32_t length);
 };
 

@@ -1,0 +1,114 @@
+// How the frame follows a header whose fields come and go with its contents: an IPv6 next header that now names an
+// extension header, an IPv4 header length that tells of options. A field that appears gets bytes of its own, so that
+// the layer above stays as it was; one that vanishes takes its bytes along. Bytes that the edit wrote itself are left
+// as they are, since they are what the user wants there: an option typed into the payload is read as one.
+
+#include "packetbuilder/protocols/base/Protocol.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
+{
+    return std::ranges::find(fields, field.id, &KFieldPlace::id) != fields.end();
+}
+
+} // namespace
+
+void KProtocol::RememberFieldCount()
+{
+    mLayout = Layout{ListHeaderFields(), GetHeaderLength(), CopyBytes()};
+}
+
+void KProtocol::ResetFieldCount()
+{
+    RememberFieldCount();
+    mExplicitLength.reset();
+}
+
+bool KProtocol::AdjustFieldCount()
+{
+    if (!mFrame || !mLayout) {
+        RememberFieldCount();
+        return false;
+    }
+    Layout before = std::move(*mLayout);
+    const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), before.headerLength);
+    KProtDataMap& store = mFrame->GetFieldStore();
+    std::vector<KFieldPlace> fields = ReadFields();
+
+    // Each cut, from the last on, leaves the places before it as they were.
+    bool cut = false;
+    for (auto field = before.fields.rbegin(); field != before.fields.rend(); ++field) {
+        const FieldBytes bytes = LocateBytes(*field);
+        if (IsAmong(*field, fields) || !HasBytesOf(bytes, before.bytes) ||
+            !store.DropField(bytes.offset, bytes.count, {GetId(), field->id}))
+            continue;
+        const auto first = before.bytes.begin() + (bytes.offset - mBitOffset / 8);
+        before.bytes.erase(first, first + bytes.count);
+        cut = true;
+    }
+    if (cut)
+        fields = ReadFields();
+
+    std::vector<KFieldPlace> appeared;
+    std::ranges::copy_if(fields, std::back_inserter(appeared), [&](const KFieldPlace& field) {
+        return !IsAmong(field, before.fields) && HasBytesOf(LocateBytes(field), before.bytes);
+    });
+    // Each insertion, from the first on, makes the place where the next one was found.
+    bool inserted = false;
+    for (const KFieldPlace& field : appeared) {
+        const FieldBytes bytes = LocateBytes(field);
+        inserted = store.AddField(bytes.offset, bytes.count, {GetId(), field.id}) || inserted;
+    }
+    // The header counts as it reads now. Zeros that name a further field give it no bytes in turn, or a frame could
+    // grow for ever.
+    if (inserted)
+        fields = ReadFields();
+
+    if (cut || inserted)
+        PropagatePayloadLength(payloadLength);
+    mLayout = Layout{std::move(fields), GetHeaderLength(), CopyBytes()};
+    return cut || inserted;
+}
+
+std::vector<KFieldPlace> KProtocol::ReadFields()
+{
+    const auto switches = std::tuple(mAutomaticChecksum, mAutomaticLength, mApply);
+    mAutomaticChecksum = mAutomaticLength = mApply = false;
+    UpdateFromFrame();
+    std::tie(mAutomaticChecksum, mAutomaticLength, mApply) = switches;
+    return ListHeaderFields();
+}
+
+std::vector<KFieldPlace> KProtocol::ListHeaderFields()
+{
+    std::vector<KFieldPlace> fields = ListFields();
+    const uint32_t headerBits = LengthAfter(GetHeaderEndBitOffset(), mBitOffset);
+    std::erase_if(fields, [&](const KFieldPlace& field) { return field.bitPosition + field.bitLength > headerBits; });
+    return fields;
+}
+
+std::vector<uint8_t> KProtocol::CopyBytes() const
+{
+    const auto bytes = mFrame ? mFrame->GetRawBytes() : std::span<const uint8_t>();
+    return {bytes.begin() + std::min<size_t>(mBitOffset / 8, bytes.size()), bytes.end()};
+}
+
+KProtocol::FieldBytes KProtocol::LocateBytes(const KFieldPlace& field) const
+{
+    return {(mBitOffset + field.bitPosition) / 8, field.bitLength / 8};
+}
+
+bool KProtocol::HasBytesOf(const FieldBytes& field, std::span<const uint8_t> before) const
+{
+    // Beyond its end a frame reads as zeros, and grows by them.
+    const size_t first = field.offset - mBitOffset / 8;
+    for (size_t i = 0; i < field.count; ++i) {
+        if (mFrame->GetByte(field.offset + i) != (first + i < before.size() ? before[first + i] : 0))
+            return false;
+    }
+    return field.count > 0;
+}
