@@ -177,10 +177,12 @@ void KProtocolEngine::SetFrameBytes(std::span<const uint8_t> bytes)
     if (!mFrame || bytes.empty())
         return;
     bytes = bytes.first(std::min(bytes.size(), KFrameData::kMaxLength));
-    if (bytes.size() != mFrame->GetLength())
+    const bool resized = bytes.size() != mFrame->GetLength();
+    if (resized)
         SetFrameLength(bytes.size());
     mFrame->SetRawBytes(bytes);
-    Parse(mFrame);
+    if (resized)
+        Parse(mFrame);
 }
 
 KRef<KOMString> KProtocolEngine::GetSourceMacText(KFrameData& frame) const

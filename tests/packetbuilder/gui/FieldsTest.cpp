@@ -48,6 +48,38 @@ TEST_F(Fields, AnEditReachesTheBytesAndTheSectionsFollow)
     EXPECT_EQ(BytesOf(Frame(), 20, 2), (Bytes{0, 2}));
 }
 
+TEST_F(Fields, AHeaderThatAFieldOrAByteNamesGetsBytesOfItsOwn)
+{
+    constexpr size_t kNextHeaderByte = 20;
+    Command(IDM_ADD_ICMPV6);
+    const Bytes echo = BytesOf(Frame(1));
+    ASSERT_EQ(echo.size(), 62u);
+    const auto writeNextHeader = [&](bool inTheRawFrame, const char* decimal, const char* hexadecimal) {
+        if (inTheRawFrame) {
+            MoveCaret(RawBytes(), kNextHeaderByte);
+            Type(hexadecimal);
+            PressKey(VK_RETURN);
+        } else {
+            EditField(IPv6, "Next Header", decimal);
+        }
+    };
+
+    for (const bool inTheRawFrame : {false, true}) {
+        SCOPED_TRACE(inTheRawFrame ? "in the raw frame" : "in the outline");
+        writeNextHeader(inTheRawFrame, "60", "3C");
+        EXPECT_EQ(Frame(1).GetLength(), 70);
+        EXPECT_EQ(BytesOf(Frame(1), 54, 8), Bytes(8, 0));
+        EXPECT_EQ(BytesOf(Frame(1), 62), Bytes(echo.begin() + 54, echo.end()));
+        EXPECT_TRUE(FieldLine(IPv6, "Payload Length").starts_with("Payload Length\t16\t"));
+        EXPECT_TRUE(FieldLine(IPv6, "Destination Options").starts_with("Destination Options\t"));
+        EXPECT_EQ(RawBytes().GetDataSize(), 70);
+
+        writeNextHeader(inTheRawFrame, "58", "3A");
+        EXPECT_EQ(BytesOf(Frame(1)), echo);
+        EXPECT_EQ(Sections(), (Texts{"Ethernet", "IPv6", "ICMPv6"}));
+    }
+}
+
 TEST_F(Fields, CommittingAnyFieldAsItIsShownChangesNoByte)
 {
     int commits = 0;

@@ -159,6 +159,7 @@ TEST_F(Engine, MakesRoomForTheLayerThatAnEditNames)
 
 TEST_F(Engine, AFieldThatAppearsGetsBytesOfItsOwnAndTakesThemAlongWhenItGoes)
 {
+    constexpr size_t kNextHeaderByte = 20;
     const Bytes echo = DefaultPacket(Id::IcmpV6);
     ASSERT_EQ(echo.size(), 62u);
     Load(echo);
@@ -167,21 +168,33 @@ TEST_F(Engine, AFieldThatAppearsGetsBytesOfItsOwnAndTakesThemAlongWhenItGoes)
     while (std::string_view(Field(Id::IPv6, ipv6.GetFieldId(nextHeader))->GetName().c_str()) != "Next Header")
         ++nextHeader;
     const FieldId nextHeaderId = ipv6.GetFieldId(nextHeader);
+    const auto writeNextHeader = [&](bool inTheRawFrame, uint8_t value) {
+        if (!inTheRawFrame)
+            return void(Write(Id::IPv6, nextHeaderId, value));
+        Bytes bytes = FrameBytes();
+        bytes[kNextHeaderByte] = value;
+        engine.SetFrameBytes(bytes);
+        engine.Recalculate();
+    };
 
-    Write(Id::IPv6, nextHeaderId, 60);
-    EXPECT_EQ(frame->GetLength(), 70u);
-    EXPECT_EQ(Slice(54, 8), Bytes(8, 0));
-    EXPECT_EQ(Slice(62, 8), Bytes(echo.begin() + 54, echo.end()));
-    EXPECT_EQ(Word(18), 16u);
-    const Bytes withOptions = FrameBytes();
-    resizes = 0;
-    engine.Recalculate();
-    EXPECT_EQ(FrameBytes(), withOptions);
-    EXPECT_EQ(resizes, 0);
+    for (const bool inTheRawFrame : {false, true}) {
+        SCOPED_TRACE(inTheRawFrame ? "in the raw frame" : "in the field");
+        Load(echo);
+        writeNextHeader(inTheRawFrame, 60);
+        EXPECT_EQ(frame->GetLength(), 70u);
+        EXPECT_EQ(Slice(54, 8), Bytes(8, 0));
+        EXPECT_EQ(Slice(62, 8), Bytes(echo.begin() + 54, echo.end()));
+        EXPECT_EQ(Word(18), 16u);
+        const Bytes withOptions = FrameBytes();
+        resizes = 0;
+        engine.Recalculate();
+        EXPECT_EQ(FrameBytes(), withOptions);
+        EXPECT_EQ(resizes, 0);
 
-    Write(Id::IPv6, nextHeaderId, 58);
-    EXPECT_EQ(FrameBytes(), echo);
-    EXPECT_EQ(Chain(), (Ids{Id::Ethernet, Id::IPv6, Id::IcmpV6}));
+        writeNextHeader(inTheRawFrame, 58);
+        EXPECT_EQ(FrameBytes(), echo);
+        EXPECT_EQ(Chain(), (Ids{Id::Ethernet, Id::IPv6, Id::IcmpV6}));
+    }
 }
 
 TEST_F(Engine, TakesPastedBytesAsTheyAre)
