@@ -197,11 +197,14 @@ Result KInterface::StartDhcp()
 void KInterface::StopDhcp()
 {
     mStack.Activate();
-    // Shutting the interface down takes the entry away again.
-    if (mDhcpServer && dhcp_supplied_address(&mNetif))
+    const bool knowsServer = mDhcpServer && dhcp_supplied_address(&mNetif);
+    if (knowsServer)
         etharp_add_static_entry(&mDhcpServer->first, &mDhcpServer->second);
-    mDhcpServer.reset();
     dhcp_release_and_stop(&mNetif);
+    // The release has gone out at once; a static entry would never age, and would outlive the lease.
+    if (knowsServer)
+        etharp_remove_static_entry(&mDhcpServer->first);
+    mDhcpServer.reset();
     dhcp_cleanup(&mNetif);
 }
 

@@ -91,6 +91,7 @@ class Window(NetworkTest, GuiTest):
                 self.assertEqual(tap.recv(100), bytes.fromhex("02000000000a 020000000009 88b6") + b"raw")
                 self.assertEqual(udp.recvfrom(100), (b"datagram", (OWN_ADDRESS, 4000)))
                 with tcp.accept()[0] as connection:
+                    connection.settimeout(PATIENCE)
                     self.assertEqual(connection.recv(6, socket.MSG_WAITALL), b"stream")
                     self.assertFalse(self.is_modified())
                     self.exit_host(self.host)
