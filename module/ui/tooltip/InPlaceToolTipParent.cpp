@@ -12,7 +12,10 @@ LRESULT KInPlaceToolTipParent::WindowProc(const KMessage& message)
 {
     switch (message.id) {
     case WM_MOUSELEAVE:
-        mInPlaceToolTip.Hide();
+        // The system ends the tracking also when the pointer goes onto the tip, which lies over the owner. The tip sees
+        // the pointer leave from there itself, and the next move over the owner asks for the tracking again.
+        if (!mInPlaceToolTip.Covers(PointerPosition()))
+            mInPlaceToolTip.Hide();
         mTrackingLeave = false;
         return 0;
     case WM_SETCURSOR:

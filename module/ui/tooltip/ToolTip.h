@@ -21,6 +21,8 @@ public:
     /// Whether the tip may stay with the pointer at that screen point: inside its hot rectangle or, without one,
     /// inside the window that it belongs to.
     bool StaysAt(KPoint point) const;
+    /// Whether the popup is visible at that screen point.
+    bool Covers(KPoint point) const { return IsVisible() && WindowRect().Contains(point); }
     /// Whether the message is the first press that reaches that window since the tip passed one on to it, and so is
     /// that press. Nothing comes earlier, because the tip posted it.
     bool TakePassedPress(HWND window, const KMessage& message);

@@ -153,14 +153,39 @@ TEST_F(ToolTip, GoesWhenThePointerOverItLeavesTheCell)
     EXPECT_FALSE(inPlace.IsVisible());
 }
 
+TEST_F(ToolTip, StaysWhenTheOwnerLosesThePointerToIt)
+{
+    const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
+    // What the system does when the pointer leaves a window that asked to hear of it.
+    const auto leave = [&] {
+        TRACKMOUSEEVENT request{.cbSize = sizeof request, .dwFlags = TME_CANCEL | TME_LEAVE, .hwndTrack = owner};
+        TrackMouseEvent(&request);
+        owner.Send(WM_MOUSELEAVE);
+    };
+    const auto tracked = [] {
+        TRACKMOUSEEVENT query{.cbSize = sizeof query, .dwFlags = TME_QUERY};
+        TrackMouseEvent(&query);
+        return query.hwndTrack;
+    };
+    MovePointer(owner, KOwner::kCell.Center());
+    // On the tip, as the pointer is there.
+    leave();
+    EXPECT_TRUE(inPlace.IsVisible());
+    MovePointer(owner, KOwner::kCell.Center());
+    EXPECT_EQ(tracked(), owner.Handle()) << "the next move over the owner asks again";
+
+    const KPoint below = owner.WindowRect().BottomRight().Moved(-10, 10);
+    SetCursorPos(below.x, below.y);
+    leave();
+    EXPECT_FALSE(inPlace.IsVisible());
+}
+
 TEST_F(ToolTip, CoversACellOnlyWhileItsTextIsCutOffAndThePointerIsThere)
 {
     const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
     MovePointer(owner, KOwner::kCell.Center());
     EXPECT_TRUE(inPlace.IsVisible());
     EXPECT_EQ(inPlace.WindowRect().TopLeft(), owner.ToScreen(KOwner::kCell.TopLeft()));
-    owner.Send(WM_MOUSELEAVE);
-    EXPECT_FALSE(inPlace.IsVisible());
 
     owner.cellText = "Fits";
     MovePointer(owner, KOwner::kCell.TopLeft());
