@@ -41,12 +41,16 @@ struct KOwner : KDialog, KInPlaceToolTipParent, KInPlaceToolTipParent::KIInPlace
     {
         if (message.id >= WM_LBUTTONDOWN && message.id <= WM_MBUTTONDBLCLK)
             clicks.push_back(message.id);
+        if (message.id == WM_MOUSEMOVE)
+            moves.push_back(message.Point());
         return KDialog::OnMessage(message);
     }
 
     std::string cellText = "A text that is far too long for its cell";
     /// The mouse buttons' messages that the dialog itself got.
     std::vector<UINT> clicks;
+    /// Where the moves that the dialog itself got went.
+    std::vector<KPoint> moves;
 };
 
 struct ToolTip : testing::Test {
@@ -141,16 +145,24 @@ TEST_F(ToolTip, GoesWhenThePointerOverItLeavesTheCell)
 {
     const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
     MovePointer(owner, KOwner::kCell.Center());
+    // Only the tip sees these moves: the system's pointer rests in the cell. Its text fits by now, so the tip doesn't
+    // come back there once it is gone.
+    owner.cellText = "Fits";
+    owner.moves.clear();
     const auto moveOnTip = [&](KPoint point) {
-        const KPoint onScreen = owner.ToScreen(point);
-        SetCursorPos(onScreen.x, onScreen.y);
-        SendMouse(inPlace, WM_MOUSEMOVE, inPlace.ToClient(onScreen));
+        SendMouse(inPlace, WM_MOUSEMOVE, inPlace.ToClient(owner.ToScreen(point)));
     };
     moveOnTip(KOwner::kCell.BottomRight().Moved(-2, -2));
     EXPECT_TRUE(inPlace.IsVisible());
+    EXPECT_TRUE(owner.moves.empty());
 
-    moveOnTip(KOwner::kCell.BottomRight().Moved(10, -2));
+    const KPoint outside = KOwner::kCell.BottomRight().Moved(10, -2);
+    ASSERT_TRUE(inPlace.Covers(owner.ToScreen(outside)));
+    moveOnTip(outside);
     EXPECT_FALSE(inPlace.IsVisible());
+    // The system may tell the owner of the resting pointer after that, as the tip is gone.
+    ASSERT_FALSE(owner.moves.empty());
+    EXPECT_EQ(owner.moves.front(), outside);
 }
 
 TEST_F(ToolTip, StaysWhenTheOwnerLosesThePointerToIt)
