@@ -33,18 +33,49 @@ class ToolTips(BuilderWindowTest):
         self.assertTrue(self.gui.is_plain())
         self.exit_host(self.host)
 
+    def test_a_click_on_the_tip_of_a_cut_off_text_hides_it_and_selects_that_row(self):
+        outline, x, y = self.cut_off_source()
+        self.gui.press("Up")
+        self.assertNotEqual(self.current_value(), LONG_ADDRESS)
+        self.rest_on_tip(x, y)
+
+        # The pointer rests on the cut-off text, so the tip comes back once the click is over. From the press to the
+        # release the outline holds the mouse, and hears of no move that could bring the tip back meanwhile.
+        self.desktop.hold_button()
+        wait_for(lambda: self.gui.capture() == outline.handle, "the press to reach the outline")
+        self.assertFalse(self.gui.find_all(LONG_ADDRESS))
+        self.desktop.release_button()
+        self.assertEqual(self.current_value(), LONG_ADDRESS)
+        self.exit_host(self.host)
+
     def test_a_double_click_on_a_cut_off_text_under_its_tip_edits_that_field(self):
-        self.add_packet("p")
-        self.edit_field("IPv6", "Source", LONG_ADDRESS)
-        row = list(self.fields("IPv6")).index("Source")
-        outline = self.scroll_to("IPv6_PDB")
-        x, y = outline.at(VALUE_X, row * ROW_HEIGHT + ROW_HEIGHT // 2)
-        self.desktop.move_to(x, y)
-        tip = self.gui.find(LONG_ADDRESS)
-        self.assertTrue(tip.rect.left < x < tip.rect.right and tip.rect.top < y < tip.rect.bottom)
+        _, x, y = self.cut_off_source()
+        self.rest_on_tip(x, y)
 
         self.desktop.click_at(x, y, times=2)
         self.gui.find("IPv6_PDB", "Edit")
         self.gui.type("fe80::1\r")
         self.assertEqual(self.fields("IPv6")["Source"], "FE80:0:0:0:0:0:0:1")
         self.exit_host(self.host)
+
+    def cut_off_source(self):
+        """Gives an IPv6 frame a source address that its cell cuts off. Answers the field outline, and a point of that
+        cell on the screen."""
+        self.add_packet("p")
+        self.edit_field("IPv6", "Source", LONG_ADDRESS)
+        row = list(self.fields("IPv6")).index("Source")
+        outline = self.scroll_to("IPv6_PDB")
+        return outline, *outline.at(VALUE_X, row * ROW_HEIGHT + ROW_HEIGHT // 2)
+
+    def rest_on_tip(self, x, y):
+        """Moves the pointer to a point of a cut-off text, and waits for the tip that covers it there."""
+        self.desktop.move_to(x, y)
+        tip = self.gui.find(LONG_ADDRESS)
+        self.assertTrue(tip.rect.left < x < tip.rect.right and tip.rect.top < y < tip.rect.bottom)
+
+    def current_value(self):
+        """The value of the field outline's current row, as F2 opens it for editing."""
+        self.gui.press("F2")
+        value = self.gui.text(self.gui.find("IPv6_PDB", "Edit"))
+        self.gui.press("Escape")
+        return value

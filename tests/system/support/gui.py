@@ -122,6 +122,10 @@ class Gui:
         """Whether the main window is the active one, without an open menu or list."""
         return self._ask("input") == [self.main.handle, 0, 0]
 
+    def capture(self):
+        """The handle of the window that holds the mouse, 0 for none."""
+        return self._ask("input")[1]
+
     def resources(self, window):
         """What the window's process holds: {"gdi": N, "user": N, "handles": N}, with -1 for a count not had."""
         return self._ask("resources", window.handle)
