@@ -1,6 +1,21 @@
 #include "tests/packetbuilder/protocols/LayerTest.h"
 
-using Engine = KLayerTest;
+namespace {
+
+class Engine : public KLayerTest {
+protected:
+    FieldId FieldNamed(Id id, std::string_view name)
+    {
+        KProtocol& layer = *engine.FindLayer(id);
+        size_t ordinal = 0;
+        while (ordinal + 1 < layer.GetFieldCount() &&
+               std::string_view(Field(id, layer.GetFieldId(ordinal))->GetName().c_str()) != name)
+            ++ordinal;
+        return layer.GetFieldId(ordinal);
+    }
+};
+
+} // namespace
 
 TEST_F(Engine, ListsItsProtocolsByLayerAndMapsTheirTokens)
 {
@@ -163,11 +178,7 @@ TEST_F(Engine, AFieldThatAppearsGetsBytesOfItsOwnAndTakesThemAlongWhenItGoes)
     const Bytes echo = DefaultPacket(Id::IcmpV6);
     ASSERT_EQ(echo.size(), 62u);
     Load(echo);
-    KProtocol& ipv6 = *engine.FindLayer(Id::IPv6);
-    size_t nextHeader = 0;
-    while (std::string_view(Field(Id::IPv6, ipv6.GetFieldId(nextHeader))->GetName().c_str()) != "Next Header")
-        ++nextHeader;
-    const FieldId nextHeaderId = ipv6.GetFieldId(nextHeader);
+    const FieldId nextHeaderId = FieldNamed(Id::IPv6, "Next Header");
     const auto writeNextHeader = [&](bool inTheRawFrame, uint8_t value) {
         if (!inTheRawFrame)
             return void(Write(Id::IPv6, nextHeaderId, value));
@@ -195,6 +206,29 @@ TEST_F(Engine, AFieldThatAppearsGetsBytesOfItsOwnAndTakesThemAlongWhenItGoes)
         EXPECT_EQ(FrameBytes(), echo);
         EXPECT_EQ(Chain(), (Ids{Id::Ethernet, Id::IPv6, Id::IcmpV6}));
     }
+}
+
+TEST_F(Engine, AnEditThatSwapsAHeadersFieldsLeavesNoStrayBytesAndIsUndoneByItsOpposite)
+{
+    constexpr size_t kEchoHeaderEnd = 62;
+    Load(DefaultPacket(Id::IcmpV6));
+    engine.SetPayload(Bytes(10, 0xab));
+    engine.Recalculate();
+    const Bytes echo = FrameBytes();
+    ASSERT_EQ(echo.size(), 72u);
+    const FieldId type = FieldNamed(Id::IcmpV6, "Type");
+
+    // A neighbour solicitation has a reserved word and a 16-byte target address where an echo has its identifier
+    // and sequence number.
+    Write(Id::IcmpV6, type, 135);
+    EXPECT_EQ(frame->GetLength(), 54u + 24 + 10);
+    EXPECT_EQ(Word(18), 24u + 10);
+    EXPECT_EQ(Slice(54 + 4, 20), Bytes(20, 0));
+    EXPECT_EQ(Slice(54 + 24, 10), Bytes(10, 0xab));
+
+    Write(Id::IcmpV6, type, 128);
+    EXPECT_EQ(FrameBytes(), echo);
+    EXPECT_EQ(engine.GetPayloadOffset(), kEchoHeaderEnd);
 }
 
 TEST_F(Engine, TakesPastedBytesAsTheyAre)

@@ -37,7 +37,8 @@ bool KProtocol::AdjustFieldCount()
     Layout before = std::move(*mLayout);
     const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), before.headerLength);
     KProtDataMap& store = mFrame->GetFieldStore();
-    std::vector<KFieldPlace> fields = ReadFields();
+    size_t grown = 0;
+    std::vector<KFieldPlace> fields = ReadFields(grown);
 
     // Each cut, from the last on, leaves the places before it as they were.
     bool cut = false;
@@ -51,7 +52,7 @@ bool KProtocol::AdjustFieldCount()
         cut = true;
     }
     if (cut)
-        fields = ReadFields();
+        fields = ReadFields(grown);
 
     std::vector<KFieldPlace> appeared;
     std::ranges::copy_if(fields, std::back_inserter(appeared), [&](const KFieldPlace& field) {
@@ -66,7 +67,10 @@ bool KProtocol::AdjustFieldCount()
     // The header counts as it reads now. Zeros that name a further field give it no bytes in turn, or a frame could
     // grow for ever.
     if (inserted)
-        fields = ReadFields();
+        fields = ReadFields(grown);
+    // The library read the header from a frame that it lengthened to the header's end; the insertions have made
+    // room for the header where it belongs.
+    mFrame->SetLength(mFrame->GetLength() - std::min(grown, mFrame->GetLength()));
 
     if (cut || inserted)
         PropagatePayloadLength(payloadLength);
@@ -74,12 +78,14 @@ bool KProtocol::AdjustFieldCount()
     return cut || inserted;
 }
 
-std::vector<KFieldPlace> KProtocol::ReadFields()
+std::vector<KFieldPlace> KProtocol::ReadFields(size_t& grown)
 {
+    const size_t length = mFrame->GetLength();
     const auto switches = std::tuple(mAutomaticChecksum, mAutomaticLength, mApply);
     mAutomaticChecksum = mAutomaticLength = mApply = false;
     UpdateFromFrame();
     std::tie(mAutomaticChecksum, mAutomaticLength, mApply) = switches;
+    grown += mFrame->GetLength() - std::min(length, mFrame->GetLength());
     return ListHeaderFields();
 }
 

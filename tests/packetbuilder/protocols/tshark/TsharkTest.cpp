@@ -61,4 +61,20 @@ TEST_F(Edits, TsharkFindsTheExtensionHeaderThatANextHeaderBrings)
     EXPECT_EQ(dissections[1].fields.at("icmpv6.type"), "128");
 }
 
+TEST_F(Edits, TsharkFindsNoStrayBytesBehindAHeaderThatAnotherMessageTypeWidens)
+{
+    Load(DefaultPacket(ProtocolId::IcmpV6));
+    engine.SetPayload(Bytes(10, 0xab));
+    engine.Recalculate();
+    Write(ProtocolId::IcmpV6, {}, "Type", 135);
+
+    const auto dissections = NTshark::Dissect(NTshark::Link::Ethernet, std::vector<Bytes>{FrameBytes()},
+                                              {"frame.len", "ipv6.plen", "icmpv6.nd.ns.target_address", "eth.trailer"});
+    EXPECT_EQ(dissections[0].protocols, "eth:ethertype:ipv6:icmpv6");
+    EXPECT_EQ(dissections[0].fields.at("frame.len"), "88");
+    EXPECT_EQ(dissections[0].fields.at("ipv6.plen"), "34");
+    EXPECT_EQ(dissections[0].fields.at("icmpv6.nd.ns.target_address"), "::");
+    EXPECT_EQ(dissections[0].fields.at("eth.trailer"), "");
+}
+
 } // namespace
