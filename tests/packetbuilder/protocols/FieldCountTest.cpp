@@ -34,10 +34,11 @@ protected:
 
 using FieldCount = KLayerTest;
 
-TEST_F(FieldCount, ZerosThatNameAFurtherFieldDoNotMakeTheFrameGrowAgain)
+TEST_F(FieldCount, ZerosThatNameAFurtherFieldNeitherGrowTheFrameNorTakeTheDataAlongWhenItGoes)
 {
-    Load(Bytes(60, 0x55));
-    frame->SetByte(0, 1);
+    Bytes data(60, 0x55);
+    data[0] = 1;
+    Load(data);
     const KRef<KChainedBytes> layer = MakeRef<KChainedBytes>(*this);
     layer->SetFrame(frame.Get());
     layer->RememberFieldCount();
@@ -47,8 +48,21 @@ TEST_F(FieldCount, ZerosThatNameAFurtherFieldDoNotMakeTheFrameGrowAgain)
     EXPECT_EQ(Slice(0, 3), (Bytes{0, 0, 0x55}));
     EXPECT_EQ(frame->GetLength(), 61u);
     // As in the next round of a layout, which the longer frame brings about.
+    layer->RememberFieldCount();
     EXPECT_FALSE(layer->AdjustFieldCount());
     EXPECT_EQ(frame->GetLength(), 61u);
+    layer->RememberFieldCount();
+
+    // The third field read a byte of the data, which stays where it was when the field goes.
+    frame->SetByte(0, 1);
+    EXPECT_TRUE(layer->AdjustFieldCount());
+    EXPECT_EQ(FrameBytes(), data);
+    layer->RememberFieldCount();
+    frame->SetByte(0, 0);
+    EXPECT_TRUE(layer->AdjustFieldCount());
+    data.insert(data.begin(), 0);
+    data[1] = 0;
+    EXPECT_EQ(FrameBytes(), data);
 }
 
 } // namespace

@@ -9,6 +9,7 @@ void KProtocol::SetFrame(KFrameData* frame)
     mFrame = frame;
     ResetDefaults();
     mLayout.reset();
+    mUnbacked.clear();
     mExplicitLength.reset();
 }
 

@@ -202,4 +202,6 @@ private:
     };
     /// Nothing for a layer that hasn't been laid out since it was bound.
     std::optional<Layout> mLayout;
+    /// The fields that the zeros given to others name, which read what follows them rather than bytes of their own.
+    std::vector<FieldId> mUnbacked;
 };

@@ -10,16 +10,23 @@
 
 namespace {
 
+bool IsAmong(FieldId id, std::span<const KFieldPlace> fields)
+{
+    return std::ranges::find(fields, id, &KFieldPlace::id) != fields.end();
+}
+
 bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
 {
-    return std::ranges::find(fields, field.id, &KFieldPlace::id) != fields.end();
+    return IsAmong(field.id, fields);
 }
 
 } // namespace
 
 void KProtocol::RememberFieldCount()
 {
-    mLayout = Layout{ListHeaderFields(), GetHeaderLength(), CopyBytes()};
+    std::vector<KFieldPlace> fields = ListHeaderFields();
+    std::erase_if(mUnbacked, [&](FieldId id) { return !IsAmong(id, fields); });
+    mLayout = Layout{std::move(fields), GetHeaderLength(), CopyBytes()};
 }
 
 void KProtocol::ResetFieldCount()
@@ -40,12 +47,13 @@ bool KProtocol::AdjustFieldCount()
     size_t grown = 0;
     std::vector<KFieldPlace> fields = ReadFields(grown);
 
-    // Each cut, from the last on, leaves the places before it as they were.
+    // Each cut, from the last on, leaves the places before it as they were. A field that only zeros named has no
+    // bytes to take along: what it read belongs to the layer above.
     bool cut = false;
     for (auto field = before.fields.rbegin(); field != before.fields.rend(); ++field) {
         const FieldBytes bytes = LocateBytes(*field);
-        if (IsAmong(*field, fields) || !HasBytesOf(bytes, before.bytes) ||
-            !store.DropField(bytes.offset, bytes.count, {GetId(), field->id}))
+        if (IsAmong(*field, fields) || std::ranges::find(mUnbacked, field->id) != mUnbacked.end() ||
+            !HasBytesOf(bytes, before.bytes) || !store.DropField(bytes.offset, bytes.count, {GetId(), field->id}))
             continue;
         const auto first = before.bytes.begin() + (bytes.offset - mBitOffset / 8);
         before.bytes.erase(first, first + bytes.count);
@@ -66,8 +74,14 @@ bool KProtocol::AdjustFieldCount()
     }
     // The header counts as it reads now. Zeros that name a further field give it no bytes in turn, or a frame could
     // grow for ever.
-    if (inserted)
+    if (inserted) {
+        const std::vector<KFieldPlace> given = std::move(fields);
         fields = ReadFields(grown);
+        for (const KFieldPlace& field : fields) {
+            if (!IsAmong(field, given))
+                mUnbacked.push_back(field.id);
+        }
+    }
     // The library read the header from a frame that it lengthened to the header's end; the insertions have made
     // room for the header where it belongs.
     mFrame->SetLength(mFrame->GetLength() - std::min(grown, mFrame->GetLength()));
