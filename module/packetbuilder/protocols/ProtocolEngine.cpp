@@ -55,7 +55,7 @@ void KProtocolEngine::Parse(KOMObject* object)
 
     LayOut(Pass::Parse);
     for (const KRef<KProtocol>& protocol : mProtocols)
-        protocol->ResetFieldCount();
+        protocol->ResetExplicitLength();
     for (KProtocol* layer : mChain)
         layer->ApplyMacIdSelections();
     mChain.back()->FixPayloadLength(GetPayloadLength(), false);
@@ -75,11 +75,13 @@ void KProtocolEngine::ForgetFrame(const KFrameData& frame)
 
 void KProtocolEngine::LayOut(Pass pass)
 {
-    for (int i = 0; i < kMaxPasses; ++i) {
+    for (int i = 1;; ++i) {
         const size_t length = mFrame->GetLength();
         BuildChain(pass);
-        if (mFrame->GetLength() == length)
+        if (mFrame->GetLength() == length || i == kMaxPasses)
             break;
+        // The next pass adjusts the headers to what this one has made of them.
+        RememberFieldCounts();
     }
     mFrame->SetPayloadLengthValue(GetPayloadLength());
 
@@ -89,8 +91,7 @@ void KProtocolEngine::LayOut(Pass pass)
         valid = layer->Validate() && valid;
     mFrame->SetValid(valid);
     // With the lengths and checksums that the layers have written since they were placed: the next edit starts here.
-    for (KProtocol* layer : mChain)
-        layer->RememberFieldCount();
+    RememberFieldCounts();
     // What the fields tell may be new even where the bytes are not, as after switching a calculation off.
     mFrame->SetModified();
 }
@@ -126,13 +127,9 @@ void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
     if (lower)
         lower->SetUpperLayer(&layer);
 
-    const bool adjusts = !isNew && pass == Pass::Recalculation;
-    if (adjusts && layer.AdjustFieldCount())
+    if (!isNew && pass == Pass::Recalculation && layer.AdjustFieldCount())
         UpdateLayers(index);
     layer.UpdateFromFrame();
-    // As the layer has read them from the frame, which it may have lengthened to its header's end.
-    if (!adjusts)
-        layer.RememberFieldCount();
 
     const uint32_t headerEnd = layer.GetHeaderEndBitOffset() / 8;
     mFrame->SetMinimumLength(headerEnd);
@@ -142,6 +139,12 @@ void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
     KProtocol& link = *mChain.front();
     if (headerEnd > link.GetHeaderLength() && link.ExtendPayloadLength(headerEnd - link.GetHeaderLength()))
         UpdateLayers(index + 1);
+}
+
+void KProtocolEngine::RememberFieldCounts()
+{
+    for (KProtocol* layer : mChain)
+        layer->RememberFieldCount();
 }
 
 void KProtocolEngine::CutChain(size_t count)

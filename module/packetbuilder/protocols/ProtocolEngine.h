@@ -62,6 +62,8 @@ private:
     void LayOut(Pass pass);
     void BuildChain(Pass pass);
     void PlaceLayer(KProtocol& layer, size_t index, Pass pass);
+    /// For the field-count adjustment of the next pass or the next recalculation.
+    void RememberFieldCounts();
     void CutChain(size_t count);
     void UpdateLayers(size_t count);
     KProtocol* FindProtocol(ProtocolId id) const;

@@ -8,9 +8,7 @@ void KProtocol::SetFrame(KFrameData* frame)
         return;
     mFrame = frame;
     ResetDefaults();
-    mLayout.reset();
-    mUnbacked.clear();
-    mExplicitLength.reset();
+    ResetFieldCount();
 }
 
 ProtocolId KProtocol::GetNextProtocolId()

@@ -77,11 +77,13 @@ public:
 
     /// Takes the header's fields as they are now for those that AdjustFieldCount compares with.
     void RememberFieldCount();
-    /// RememberFieldCount, and no explicit payload length.
+    /// Forgets the header, until it is remembered again, and the explicit payload length.
     void ResetFieldCount();
+    /// No explicit payload length.
+    void ResetExplicitLength() { mExplicitLength.reset(); }
     /// Gives the top-level fields that the header has gained since it was remembered bytes of their own, and cuts out
     /// those that it has lost, for the frame's field store to keep until they come back. The payload keeps its length.
-    /// False when the header has the same fields.
+    /// False when the header has the same fields. The header is to be remembered again before the next call.
     bool AdjustFieldCount();
 
     /// Lower-case; the index counts from the frame's start.

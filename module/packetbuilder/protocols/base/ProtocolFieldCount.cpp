@@ -31,7 +31,8 @@ void KProtocol::RememberFieldCount()
 
 void KProtocol::ResetFieldCount()
 {
-    RememberFieldCount();
+    mLayout.reset();
+    mUnbacked.clear();
     mExplicitLength.reset();
 }
 
@@ -42,6 +43,7 @@ bool KProtocol::AdjustFieldCount()
         return false;
     }
     Layout before = std::move(*mLayout);
+    mLayout.reset();
     const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), before.headerLength);
     KProtDataMap& store = mFrame->GetFieldStore();
     size_t grown = 0;
@@ -88,7 +90,6 @@ bool KProtocol::AdjustFieldCount()
 
     if (cut || inserted)
         PropagatePayloadLength(payloadLength);
-    mLayout = Layout{std::move(fields), GetHeaderLength(), CopyBytes()};
     return cut || inserted;
 }
 
