@@ -211,24 +211,29 @@ TEST_F(Engine, AFieldThatAppearsGetsBytesOfItsOwnAndTakesThemAlongWhenItGoes)
 TEST_F(Engine, AnEditThatSwapsAHeadersFieldsLeavesNoStrayBytesAndIsUndoneByItsOpposite)
 {
     constexpr size_t kEchoHeaderEnd = 62;
-    Load(DefaultPacket(Id::IcmpV6));
-    engine.SetPayload(Bytes(10, 0xab));
-    engine.Recalculate();
-    const Bytes echo = FrameBytes();
-    ASSERT_EQ(echo.size(), 72u);
-    const FieldId type = FieldNamed(Id::IcmpV6, "Type");
+    // Without a payload, the echo's frame is shorter than the least length for a moment when its header has lost the
+    // neighbour solicitation's fields and not yet got its own back.
+    for (const size_t payload : {0u, 10u}) {
+        SCOPED_TRACE(payload);
+        Load(DefaultPacket(Id::IcmpV6));
+        engine.SetPayload(Bytes(payload, 0xab));
+        engine.Recalculate();
+        const Bytes echo = FrameBytes();
+        ASSERT_EQ(echo.size(), kEchoHeaderEnd + payload);
+        const FieldId type = FieldNamed(Id::IcmpV6, "Type");
 
-    // A neighbour solicitation has a reserved word and a 16-byte target address where an echo has its identifier
-    // and sequence number.
-    Write(Id::IcmpV6, type, 135);
-    EXPECT_EQ(frame->GetLength(), 54u + 24 + 10);
-    EXPECT_EQ(Word(18), 24u + 10);
-    EXPECT_EQ(Slice(54 + 4, 20), Bytes(20, 0));
-    EXPECT_EQ(Slice(54 + 24, 10), Bytes(10, 0xab));
+        // A neighbour solicitation has a reserved word and a 16-byte target address where an echo has its identifier
+        // and sequence number.
+        Write(Id::IcmpV6, type, 135);
+        EXPECT_EQ(frame->GetLength(), 54 + 24 + payload);
+        EXPECT_EQ(Word(18), 24 + payload);
+        EXPECT_EQ(Slice(54 + 4, 20), Bytes(20, 0));
+        EXPECT_EQ(Slice(54 + 24, payload), Bytes(payload, 0xab));
 
-    Write(Id::IcmpV6, type, 128);
-    EXPECT_EQ(FrameBytes(), echo);
-    EXPECT_EQ(engine.GetPayloadOffset(), kEchoHeaderEnd);
+        Write(Id::IcmpV6, type, 128);
+        EXPECT_EQ(FrameBytes(), echo);
+        EXPECT_EQ(engine.GetPayloadOffset(), kEchoHeaderEnd);
+    }
 }
 
 TEST_F(Engine, TakesPastedBytesAsTheyAre)

@@ -174,9 +174,8 @@ private:
         size_t count;
     };
 
-    /// Without letting the calculations write into bytes that may belong to another layer now. Adds to `grown` what
-    /// the layer has lengthened the frame by to read its header.
-    std::vector<KFieldPlace> ReadFields(size_t& grown);
+    /// Without letting the calculations write into bytes that may belong to another layer now.
+    std::vector<KFieldPlace> ReadFields();
     /// Fields that lie in the data, such as the body of a message, belong to the payload.
     std::vector<KFieldPlace> ListHeaderFields();
     /// From the layer's first byte on.

@@ -46,12 +46,12 @@ bool KProtocol::AdjustFieldCount()
     mLayout.reset();
     const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), before.headerLength);
     KProtDataMap& store = mFrame->GetFieldStore();
-    size_t grown = 0;
-    std::vector<KFieldPlace> fields = ReadFields(grown);
+    const size_t length = mFrame->GetLength();
+    std::vector<KFieldPlace> fields = ReadFields();
 
     // Each cut, from the last on, leaves the places before it as they were. A field that only zeros named has no
     // bytes to take along: what it read belongs to the layer above.
-    bool cut = false;
+    size_t cut = 0;
     for (auto field = before.fields.rbegin(); field != before.fields.rend(); ++field) {
         const FieldBytes bytes = LocateBytes(*field);
         if (IsAmong(*field, fields) || std::ranges::find(mUnbacked, field->id) != mUnbacked.end() ||
@@ -59,48 +59,47 @@ bool KProtocol::AdjustFieldCount()
             continue;
         const auto first = before.bytes.begin() + (bytes.offset - mBitOffset / 8);
         before.bytes.erase(first, first + bytes.count);
-        cut = true;
+        cut += bytes.count;
     }
     if (cut)
-        fields = ReadFields(grown);
+        fields = ReadFields();
 
     std::vector<KFieldPlace> appeared;
     std::ranges::copy_if(fields, std::back_inserter(appeared), [&](const KFieldPlace& field) {
         return !IsAmong(field, before.fields) && HasBytesOf(LocateBytes(field), before.bytes);
     });
     // Each insertion, from the first on, makes the place where the next one was found.
-    bool inserted = false;
+    size_t inserted = 0;
     for (const KFieldPlace& field : appeared) {
         const FieldBytes bytes = LocateBytes(field);
-        inserted = store.AddField(bytes.offset, bytes.count, {GetId(), field.id}) || inserted;
+        if (store.AddField(bytes.offset, bytes.count, {GetId(), field.id}))
+            inserted += bytes.count;
     }
     // The header counts as it reads now. Zeros that name a further field give it no bytes in turn, or a frame could
     // grow for ever.
     if (inserted) {
         const std::vector<KFieldPlace> given = std::move(fields);
-        fields = ReadFields(grown);
+        fields = ReadFields();
         for (const KFieldPlace& field : fields) {
             if (!IsAmong(field, given))
                 mUnbacked.push_back(field.id);
         }
     }
-    // The library read the header from a frame that it lengthened to the header's end; the insertions have made
-    // room for the header where it belongs.
-    mFrame->SetLength(mFrame->GetLength() - std::min(grown, mFrame->GetLength()));
+    // Nothing more: the library reads a header from a frame that it has lengthened to the header's end, and the
+    // frame's least length pads it for a while when the header has lost more than it gains.
+    mFrame->SetLength(length + inserted - std::min(cut, length + inserted));
 
     if (cut || inserted)
         PropagatePayloadLength(payloadLength);
     return cut || inserted;
 }
 
-std::vector<KFieldPlace> KProtocol::ReadFields(size_t& grown)
+std::vector<KFieldPlace> KProtocol::ReadFields()
 {
-    const size_t length = mFrame->GetLength();
     const auto switches = std::tuple(mAutomaticChecksum, mAutomaticLength, mApply);
     mAutomaticChecksum = mAutomaticLength = mApply = false;
     UpdateFromFrame();
     std::tie(mAutomaticChecksum, mAutomaticLength, mApply) = switches;
-    grown += mFrame->GetLength() - std::min(length, mFrame->GetLength());
     return ListHeaderFields();
 }
 
