@@ -103,6 +103,13 @@ bool KFrameData::GetBytes(size_t offset, std::span<uint8_t> target) const
     return CopyCommon(GetRawBytes().subspan(std::min(offset, mLength)), target) == target.size();
 }
 
+void KFrameData::SetBytesBeyondLength(std::span<const uint8_t> bytes)
+{
+    bytes = bytes.first(std::min(bytes.size(), kMaxLength - mLength));
+    mBytes.SetLength(mLength + bytes.size());
+    std::ranges::copy(bytes, mBytes.GetBytes().begin() + mLength);
+}
+
 bool KFrameData::SetBytes(size_t offset, std::span<const uint8_t> bytes)
 {
     SetModified();

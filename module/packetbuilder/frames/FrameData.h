@@ -53,6 +53,9 @@ public:
 
     /// As many bytes as the length says; valid until that changes.
     std::span<const uint8_t> GetRawBytes() const { return mBytes.GetBytes().first(mLength); }
+    /// Those that come back when the frame grows again.
+    std::span<const uint8_t> GetBytesBeyondLength() const { return mBytes.GetBytes().subspan(mLength); }
+    void SetBytesBeyondLength(std::span<const uint8_t> bytes);
     /// Sets the length too, whatever the minimum length is, and pads with zeros. No bytes change nothing.
     void SetRawBytes(std::span<const uint8_t> bytes);
     void SetPayloadBytes(std::span<const uint8_t> bytes, size_t offset, bool setLength);

@@ -92,6 +92,8 @@ void KProtocolEngine::LayOut(Pass pass)
     mFrame->SetValid(valid);
     // With the lengths and checksums that the layers have written since they were placed: the next edit starts here.
     RememberFieldCounts();
+    for (KProtocol* layer : mChain)
+        layer->EndFieldChange();
     // What the fields tell may be new even where the bytes are not, as after switching a calculation off.
     mFrame->SetModified();
 }

@@ -22,15 +22,6 @@ uint32_t OnesComplementSum(const Bytes& bytes, uint32_t sum = 0)
 
 } // namespace
 
-Bytes FromHex(std::string_view text)
-{
-    KStringBuffer digits(text);
-    digits.RemoveBlanks();
-    Bytes bytes(digits.GetLength() / 2);
-    digits.GetHexBytes(bytes);
-    return bytes;
-}
-
 Bytes UdpFrame()
 {
     return FromHex("020000000002 020000000001 0800  4500 0020 0001 0000 4011 f978 c0a80001 c0a80002"

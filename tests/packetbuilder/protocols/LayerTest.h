@@ -3,6 +3,7 @@
 #include "packetbuilder/protocols/base/EntryDescDataList.h"
 #include "packetbuilder/protocols/layers/ProtocolIPv4.h"
 #include "packetbuilder/protocols/layers/TransportProtocols.h"
+#include "tests/host/packetlib/support/TestPacket.h"
 #include "tests/packetbuilder/protocols/support/Workbench.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,6 @@ using IPv4 = KProtocolIPv4;
 using Tcp = KProtocolTCP;
 using Udp = KProtocolUDP;
 namespace NToken = NIPB::NToken;
-
-/// Blanks are for the reader.
-Bytes FromHex(std::string_view text);
 
 /// With right checksums. The first carries "DATA" and is padded to 60 bytes; the second fills them with "DATA!!".
 Bytes UdpFrame();

@@ -77,6 +77,8 @@ public:
 
     /// Takes the header's fields as they are now for those that AdjustFieldCount compares with.
     void RememberFieldCount();
+    /// The layout is over, with the header's fields remembered: a change of them that it made can now be undone.
+    void EndFieldChange();
     /// Forgets the header, until it is remembered again, and the explicit payload length.
     void ResetFieldCount();
     /// No explicit payload length.
@@ -84,6 +86,9 @@ public:
     /// Gives the top-level fields that the header has gained since it was remembered bytes of their own, and cuts out
     /// those that it has lost, for the frame's field store to keep until they come back. The payload keeps its length.
     /// False when the header has the same fields. The header is to be remembered again before the next call.
+    ///
+    /// An edit that gives the header back the fields that it had before the last change undoes that change, so that
+    /// the frame is as it was: the fields that it cut come back whole, and those that it gave bytes go again.
     bool AdjustFieldCount();
 
     /// Lower-case; the index counts from the frame's start.
@@ -165,14 +170,47 @@ protected:
     }
 
 private:
-    uint32_t GetAvailablePayloadLength() const { return LengthAfter(GetEnclosingLength(), GetHeaderLength()); }
-    uint32_t GetMaxPayloadLength() const;
-
     /// Where a field's bytes are in the frame.
     struct FieldBytes {
         size_t offset;
         size_t count;
     };
+    /// The header as it was laid out last, of which the library may no longer be able to tell after an edit.
+    struct Layout {
+        std::vector<KFieldPlace> fields;
+        uint32_t headerLength;
+        std::vector<uint8_t> bytes;
+    };
+    /// The bytes of a field that the field store took out of the frame or put in.
+    struct Moved {
+        KProtDataMap::Key key;
+        size_t count;
+    };
+    /// What a frame keeps beyond its length, and where.
+    struct HiddenBytes {
+        size_t offset = 0;
+        std::vector<uint8_t> bytes;
+    };
+    /// The last change of the header's fields: the fields before, the fields whose bytes moved, each list in the order
+    /// of the moves, and the lengths around it.
+    struct Change {
+        std::vector<KFieldPlace> fieldsBefore;
+        std::vector<FieldId> unbackedBefore;
+        uint32_t payloadLengthBefore;
+        std::vector<Moved> cut;
+        std::vector<Moved> inserted;
+        /// The zeros that the frame's least length added at its end, and the bytes that fell off at the greatest.
+        size_t padding = 0;
+        std::vector<uint8_t> pushedOut;
+        HiddenBytes hidden;
+        /// Set once the layout that made the change is over, from then on it can be undone.
+        std::optional<std::vector<KFieldPlace>> fieldsAfter;
+        size_t lengthAfter = 0;
+        uint32_t payloadLengthAfter = 0;
+    };
+
+    uint32_t GetAvailablePayloadLength() const { return LengthAfter(GetEnclosingLength(), GetHeaderLength()); }
+    uint32_t GetMaxPayloadLength() const;
 
     /// Without letting the calculations write into bytes that may belong to another layer now.
     std::vector<KFieldPlace> ReadFields();
@@ -184,6 +222,18 @@ private:
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.
     bool HasBytesOf(const FieldBytes& field, std::span<const uint8_t> before) const;
+    /// These two move the bytes of the fields that the header has lost and gained since `before`, for the change that
+    /// is being made, and answer how many. `fields` is the header as it reads afterwards.
+    size_t CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fields);
+    size_t InsertAppearedFields(const Layout& before, std::vector<KFieldPlace>& fields);
+    /// Moves the bytes of the change back, and answers whether the header then has the fields that it had before. If
+    /// not, it leaves the frame and the lengths as they were. The frame's and the payload's length are those from
+    /// before the edit was read.
+    bool UndoChange(size_t length, uint32_t payloadLength);
+    /// Either way, all or nothing.
+    bool MoveBytesOf(const Change& change, bool back);
+    /// Beyond the frame's length, or where it has grown over them since.
+    void RestoreHiddenBytes(const HiddenBytes& hidden);
 
     const KProtocolTraits& mTraits;
     KIProtocolContext& mContext;
@@ -195,14 +245,9 @@ private:
     bool mAutomaticLength = true;
     bool mApply = false;
     std::optional<uint32_t> mExplicitLength;
-    /// The header as it was laid out last, of which the library may no longer be able to tell after an edit.
-    struct Layout {
-        std::vector<KFieldPlace> fields;
-        uint32_t headerLength;
-        std::vector<uint8_t> bytes;
-    };
     /// Nothing for a layer that hasn't been laid out since it was bound.
     std::optional<Layout> mLayout;
     /// The fields that the zeros given to others name, which read what follows them rather than bytes of their own.
     std::vector<FieldId> mUnbacked;
+    std::optional<Change> mChange;
 };

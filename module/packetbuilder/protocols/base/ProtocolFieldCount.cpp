@@ -29,10 +29,20 @@ void KProtocol::RememberFieldCount()
     mLayout = Layout{std::move(fields), GetHeaderLength(), CopyBytes()};
 }
 
+void KProtocol::EndFieldChange()
+{
+    if (mChange && !mChange->fieldsAfter && mLayout) {
+        mChange->fieldsAfter = mLayout->fields;
+        mChange->lengthAfter = mFrame->GetLength();
+        mChange->payloadLengthAfter = LengthAfter(GetEnclosingLength(), GetHeaderLength());
+    }
+}
+
 void KProtocol::ResetFieldCount()
 {
     mLayout.reset();
     mUnbacked.clear();
+    mChange.reset();
     mExplicitLength.reset();
 }
 
@@ -45,53 +55,226 @@ bool KProtocol::AdjustFieldCount()
     Layout before = std::move(*mLayout);
     mLayout.reset();
     const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), before.headerLength);
-    KProtDataMap& store = mFrame->GetFieldStore();
     const size_t length = mFrame->GetLength();
     std::vector<KFieldPlace> fields = ReadFields();
+    // Whatever the last change moved, an edit that takes it back gives the frame back. That edit need not change the
+    // fields again: a header that has lost the bytes that it read another way may read the same with the old value.
+    const bool edited = !std::ranges::equal(CopyBytes(), before.bytes);
+    if ((edited || fields != before.fields) && mChange && mChange->fieldsAfter == before.fields) {
+        // A change that moved nothing is undone by reading the header as it was.
+        if (mChange->cut.empty() && mChange->inserted.empty() && fields == mChange->fieldsBefore) {
+            mChange.reset();
+            return false;
+        }
+        if (UndoChange(length, payloadLength)) {
+            mChange.reset();
+            return true;
+        }
+    }
+    // A header as long as before reads its own bytes another way, and the layer above is where it was.
+    if (fields == before.fields || GetHeaderLength() == before.headerLength)
+        return false;
 
+    if (!mChange || mChange->fieldsAfter) {
+        mChange = Change{before.fields, mUnbacked, payloadLength};
+        // A cut takes along what a shorter frame keeps beyond its end for when it grows again.
+        const auto hidden = mFrame->GetBytesBeyondLength();
+        mChange->hidden = {length, {hidden.begin(), hidden.end()}};
+    }
+    const size_t cut = CutVanishedFields(before, fields);
+    const size_t inserted = InsertAppearedFields(before, fields);
+    // Nothing more: the library reads a header from a frame that it has lengthened to the header's end, and the
+    // frame's least length pads it for a while when the header has lost more than it gains.
+    const size_t wanted = length + inserted - std::min(cut, length + inserted);
+    mFrame->SetLength(wanted);
+    mChange->padding += mFrame->GetLength() - std::min(wanted, mFrame->GetLength());
+
+    if (cut || inserted)
+        PropagatePayloadLength(payloadLength);
+    return cut || inserted;
+}
+
+size_t KProtocol::CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fields)
+{
     // Each cut, from the last on, leaves the places before it as they were. A field that only zeros named has no
     // bytes to take along: what it read belongs to the layer above.
     size_t cut = 0;
     for (auto field = before.fields.rbegin(); field != before.fields.rend(); ++field) {
         const FieldBytes bytes = LocateBytes(*field);
         if (IsAmong(*field, fields) || std::ranges::find(mUnbacked, field->id) != mUnbacked.end() ||
-            !HasBytesOf(bytes, before.bytes) || !store.DropField(bytes.offset, bytes.count, {GetId(), field->id}))
+            !HasBytesOf(bytes, before.bytes) ||
+            !mFrame->GetFieldStore().DropField(bytes.offset, bytes.count, {GetId(), field->id}))
             continue;
+        mChange->cut.push_back({{GetId(), field->id}, bytes.count});
         const auto first = before.bytes.begin() + (bytes.offset - mBitOffset / 8);
         before.bytes.erase(first, first + bytes.count);
         cut += bytes.count;
     }
     if (cut)
         fields = ReadFields();
+    return cut;
+}
 
+size_t KProtocol::InsertAppearedFields(const Layout& before, std::vector<KFieldPlace>& fields)
+{
     std::vector<KFieldPlace> appeared;
     std::ranges::copy_if(fields, std::back_inserter(appeared), [&](const KFieldPlace& field) {
         return !IsAmong(field, before.fields) && HasBytesOf(LocateBytes(field), before.bytes);
     });
-    // Each insertion, from the first on, makes the place where the next one was found.
+    // Each insertion, from the first on, makes the place where the next one was found. What they push beyond the
+    // greatest length is kept for the edit that takes them back.
+    const std::vector<uint8_t> end(mFrame->GetRawBytes().begin(), mFrame->GetRawBytes().end());
     size_t inserted = 0;
     for (const KFieldPlace& field : appeared) {
         const FieldBytes bytes = LocateBytes(field);
-        if (store.AddField(bytes.offset, bytes.count, {GetId(), field.id}))
-            inserted += bytes.count;
+        if (!mFrame->GetFieldStore().AddField(bytes.offset, bytes.count, {GetId(), field.id}))
+            continue;
+        mChange->inserted.push_back({{GetId(), field.id}, bytes.count});
+        inserted += bytes.count;
     }
+    if (!inserted)
+        return 0;
+
+    // A field that its zeros don't make again came with its own bytes, as an option does, and the edit only made the
+    // header read them: it takes its zeros back out.
+    const std::vector<KFieldPlace> given = std::move(fields);
+    fields = ReadFields();
+    for (auto field = mChange->inserted.end(); field != mChange->inserted.begin();) {
+        --field;
+        const auto place = std::ranges::find(given, field->key.field, &KFieldPlace::id);
+        if (place == given.end() || std::ranges::find(fields, *place) != fields.end() ||
+            !mFrame->GetFieldStore().TakeOutField(field->key))
+            continue;
+        inserted -= field->count;
+        field = mChange->inserted.erase(field);
+    }
+    fields = ReadFields();
+    const size_t pushedOut = std::max(end.size() + inserted, KFrameData::kMaxLength) - KFrameData::kMaxLength;
+    mChange->pushedOut.insert(mChange->pushedOut.begin(), end.end() - std::min(pushedOut, end.size()), end.end());
+
     // The header counts as it reads now. Zeros that name a further field give it no bytes in turn, or a frame could
     // grow for ever.
-    if (inserted) {
-        const std::vector<KFieldPlace> given = std::move(fields);
-        fields = ReadFields();
-        for (const KFieldPlace& field : fields) {
-            if (!IsAmong(field, given))
-                mUnbacked.push_back(field.id);
-        }
+    for (const KFieldPlace& field : fields) {
+        if (!IsAmong(field, given))
+            mUnbacked.push_back(field.id);
     }
-    // Nothing more: the library reads a header from a frame that it has lengthened to the header's end, and the
-    // frame's least length pads it for a while when the header has lost more than it gains.
-    mFrame->SetLength(length + inserted - std::min(cut, length + inserted));
+    return inserted;
+}
 
-    if (cut || inserted)
+bool KProtocol::UndoChange(size_t length, uint32_t payloadLength)
+{
+    const Change& change = *mChange;
+    // What the trial writes into the lengths around, and the user's own value of this header's length.
+    const std::vector<uint8_t> frame(mFrame->GetRawBytes().begin(), mFrame->GetRawBytes().end());
+    const auto beyond = mFrame->GetBytesBeyondLength();
+    const std::vector<uint8_t> hidden(beyond.begin(), beyond.end());
+    std::vector<std::pair<KProtocol*, std::optional<uint32_t>>> lengths;
+    for (KProtocol* layer = this; layer; layer = layer->mLower)
+        lengths.emplace_back(layer, layer->mExplicitLength);
+    // The layers around read only as far as their lengths let them, and theirs may follow this one's.
+    const auto updateEnclosingLayers = [&] {
+        for (auto layer = lengths.rbegin(); layer + 1 != lengths.rend(); ++layer)
+            layer->first->UpdateFromFrame();
+    };
+    if (!MoveBytesOf(change, true))
+        return false;
+
+    const auto count = [](const std::vector<Moved>& moved) {
+        size_t sum = 0;
+        for (const Moved& field : moved)
+            sum += field.count;
+        return sum;
+    };
+    const size_t cut = count(change.cut);
+    const size_t inserted = count(change.inserted);
+    // The padding that the change brought goes again, unless the frame has been resized since.
+    const bool resized = length != change.lengthAfter;
+    const size_t undone = length + cut;
+    mFrame->SetLength(undone - std::min(inserted + (resized ? 0 : change.padding), undone));
+    if (!resized && !change.pushedOut.empty()) {
+        const size_t end = mFrame->GetLength();
+        mFrame->SetLength(end + change.pushedOut.size());
+        mFrame->SetBytes(end, change.pushedOut);
+    }
+    RestoreHiddenBytes(change.hidden);
+    // The layers around reach to the frame's end while the header is read, and then hold it and the payload.
+    for (auto layer = lengths.rbegin(); layer + 1 != lengths.rend(); ++layer) {
+        layer->first->RefreshPayloadLength();
+        layer->first->UpdateFromFrame();
+    }
+    // A payload that is as long as the change left it takes back what a layer above that went gave to it. One that a
+    // typed length has resized is as long as that length tells of the header that comes back.
+    ReadFields();
+    if (payloadLength == change.payloadLengthAfter)
+        payloadLength = change.payloadLengthBefore;
+    else if (const std::optional<uint32_t> told = ReadLengthField(); resized && told) {
+        payloadLength = *told;
+        const uint32_t room = GetAvailablePayloadLength();
+        mFrame->SetLength(mFrame->GetLength() -
+                          std::min<size_t>(LengthAfter(room, payloadLength), mFrame->GetLength()));
+    }
+    // So does the header's own length, for a header that reads only as far as it tells.
+    UpdateLengthField();
+    if (ReadFields() == change.fieldsBefore) {
+        mUnbacked = change.unbackedBefore;
         PropagatePayloadLength(payloadLength);
-    return cut || inserted;
+        updateEnclosingLayers();
+        return true;
+    }
+
+    MoveBytesOf(change, false);
+    mFrame->SetLength(frame.size());
+    mFrame->SetBytes(0, frame);
+    mFrame->SetBytesBeyondLength(hidden);
+    for (auto& [layer, explicitLength] : lengths) {
+        layer->mExplicitLength = explicitLength;
+        layer->ReadFields();
+    }
+    return false;
+}
+
+void KProtocol::RestoreHiddenBytes(const HiddenBytes& hidden)
+{
+    // Those that a grown frame shows as zeros come back too.
+    const size_t length = mFrame->GetLength();
+    if (hidden.bytes.empty() || length < hidden.offset)
+        return;
+    const auto shown = std::span(hidden.bytes).first(std::min(length - hidden.offset, hidden.bytes.size()));
+    const auto grown = mFrame->GetRawBytes().subspan(hidden.offset, shown.size());
+    if (std::ranges::all_of(grown, [](uint8_t byte) { return byte == 0; }))
+        mFrame->SetBytes(hidden.offset, shown);
+    mFrame->SetBytesBeyondLength(std::span(hidden.bytes).subspan(shown.size()));
+}
+
+bool KProtocol::MoveBytesOf(const Change& change, bool back)
+{
+    struct Move {
+        KProtDataMap::Key key;
+        bool out;
+    };
+    std::vector<Move> moves;
+    for (const Moved& field : change.cut)
+        moves.push_back({field.key, true});
+    for (const Moved& field : change.inserted)
+        moves.push_back({field.key, false});
+    if (back) {
+        std::ranges::reverse(moves);
+        for (Move& move : moves)
+            move.out = !move.out;
+    }
+
+    KProtDataMap& store = mFrame->GetFieldStore();
+    const auto make = [&](const Move& move, bool out) {
+        return out ? store.TakeOutField(move.key) : store.RestoreField(move.key);
+    };
+    size_t made = 0;
+    while (made < moves.size() && make(moves[made], moves[made].out))
+        ++made;
+    if (made == moves.size())
+        return true;
+    while (made-- > 0)
+        make(moves[made], !moves[made].out);
+    return false;
 }
 
 std::vector<KFieldPlace> KProtocol::ReadFields()

@@ -14,6 +14,8 @@ struct KFieldPlace {
     FieldId id = kNoField;
     uint32_t bitPosition = 0;
     uint32_t bitLength = 0;
+
+    friend bool operator==(const KFieldPlace&, const KFieldPlace&) = default;
 };
 
 /// Judges a value, and may append to the message what is wrong with it.
