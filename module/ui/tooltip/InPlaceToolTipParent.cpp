@@ -43,8 +43,9 @@ LRESULT KInPlaceToolTipParent::OnClick(const KMessage& message)
 {
     const KWindow& owner = *GetHookedWindow();
     const bool passedOn = mInPlaceToolTip.TakePassedPress(owner, message);
-    const KMessage joined{mClicks.Join(owner, message, owner.ToScreen(message.Point()), passedOn), message.wParam,
-                          message.lParam};
+    const UINT id = mClicks.Join(owner, message, owner.ToScreen(message.Point()), passedOn,
+                                 static_cast<uint32_t>(GetMessageTime()));
+    const KMessage joined{id, message.wParam, message.lParam};
     return KCurrentMessage::Handle(joined, [&] { return KToolTipParent::WindowProc(joined); });
 }
 

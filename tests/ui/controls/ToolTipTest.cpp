@@ -141,6 +141,32 @@ TEST_F(ToolTip, JoinsTwoPressesIntoADoubleClickWhenTheCellsTipTookOne)
     }
 }
 
+TEST_F(ToolTip, JoinsTwoPressesAcrossTheWrapOfTheTickCount)
+{
+    const KMessage press{WM_LBUTTONDOWN};
+    const KPoint point = owner.ToScreen(KOwner::kCell.Center());
+    const uint32_t late = GetDoubleClickTime() + 1;
+    const struct {
+        uint32_t first;
+        uint32_t second;
+        UINT expected;
+    } cases[] = {
+        // The message time is a LONG, which passes from its largest value to its smallest.
+        {0x7FFFFFF0, 0x80000010, WM_LBUTTONDBLCLK},
+        {0x7FFFFFF0, 0x7FFFFFF0 + late, WM_LBUTTONDOWN},
+        // The tick count wraps to 0.
+        {0xFFFFFFF0, 0x00000010, WM_LBUTTONDBLCLK},
+        {0xFFFFFFF0, 0xFFFFFFF0 + late, WM_LBUTTONDOWN},
+        // An earlier second press is no double click either.
+        {0x00000010, 0xFFFFFFF0, WM_LBUTTONDOWN},
+    };
+    for (const auto& [first, second, expected] : cases) {
+        KDoubleClickJoiner clicks;
+        clicks.Join(owner, press, point, true, first);
+        EXPECT_EQ(clicks.Join(owner, press, point, false, second), expected) << std::hex << first << " " << second;
+    }
+}
+
 TEST_F(ToolTip, GoesWhenThePointerOverItLeavesTheCell)
 {
     const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
