@@ -102,6 +102,8 @@ LRESULT KToolTip::OnMessage(const KMessage& message)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK: PassClickOn(message); break;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: PassWheelOn(message); return 0;
     case WM_TIMER:
         if (message.TimerId() == kHideTimer) {
             StopTimer(kHideTimer);
@@ -144,6 +146,13 @@ void KToolTip::PassClickOn(const KMessage& message)
     const HWND below = PostMouseMessageAt(onScreen, id, message.wParam);
     if (KDoubleClickJoiner::IsPress(id))
         mPassedPress = {below, id};
+}
+
+/// Hidden first, like a click, so that the window below is found. The wheel's point is on the screen already.
+void KToolTip::PassWheelOn(const KMessage& message)
+{
+    Hide();
+    KWindowHandle(WindowFromPoint(message.Point())).Post(message.id, message.wParam, message.lParam);
 }
 
 /// The window below no longer sees the pointer while it is over the tip, so the tip has to see it leave.

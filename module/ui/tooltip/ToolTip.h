@@ -5,8 +5,8 @@
 
 #include <vector>
 
-/// A bordered popup with a text in the system's tooltip colours. A click hides it and goes to the window below, and so
-/// does the pointer when it leaves the area where the tip may stay.
+/// A bordered popup with a text in the system's tooltip colours. A click or the wheel hides it and goes to the window
+/// below, and so does the pointer when it leaves the area where the tip may stay.
 class KToolTip : public KStaticCtrl {
 public:
     /// Does nothing when the popup exists.
@@ -49,6 +49,7 @@ private:
     };
 
     void PassClickOn(const KMessage& message);
+    void PassWheelOn(const KMessage& message);
     void PassMoveOn(const KMessage& message);
     void Paint() const;
 

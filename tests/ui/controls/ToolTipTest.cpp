@@ -102,6 +102,21 @@ TEST_F(ToolTip, PassesAClickToTheWindowBelow)
     EXPECT_EQ(parent.Received(WM_RBUTTONDOWN)[0].Point(), below);
 }
 
+TEST_F(ToolTip, PassesTheWheelToTheWindowBelow)
+{
+    for (const UINT wheel : {WM_MOUSEWHEEL, WM_MOUSEHWHEEL}) {
+        owner.ShowTipAt(true, owner, {}, {500, 400}, {"text"});
+        ASSERT_TRUE(tip.IsVisible());
+        const KPoint onScreen = tip.ToScreen(KPoint(3, 3));
+        SendMouse(tip, wheel, onScreen, MAKEWPARAM(0, -WHEEL_DELTA));
+        EXPECT_FALSE(tip.IsVisible());
+        const std::vector<KMessage> received = parent.Received(wheel);
+        ASSERT_EQ(received.size(), 1U) << wheel;
+        EXPECT_EQ(received[0].WheelDelta(), -WHEEL_DELTA);
+        EXPECT_EQ(received[0].Point(), onScreen);
+    }
+}
+
 TEST_F(ToolTip, JoinsTwoPressesIntoADoubleClickWhenTheCellsTipTookOne)
 {
     const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
