@@ -93,6 +93,7 @@ LRESULT KToolTip::OnMessage(const KMessage& message)
     case WM_NCHITTEST: return HTCLIENT;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_MOUSEMOVE: PassMoveOn(message); break;
+    case WM_MOUSELEAVE: OnPointerLeft(); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
@@ -155,14 +156,29 @@ void KToolTip::PassWheelOn(const KMessage& message)
     KWindowHandle(WindowFromPoint(message.Point())).Post(message.id, message.wParam, message.lParam);
 }
 
-/// The window below no longer sees the pointer while it is over the tip, so the tip has to see it leave.
+/// The window below no longer sees the pointer while it is over the tip, so the tip has to see it leave: by a move, or
+/// straight to another window, which only leave tracking tells.
 void KToolTip::PassMoveOn(const KMessage& message)
 {
     const KPoint onScreen = ToScreen(message.Point());
-    if (!IsShown() || StaysAt(onScreen))
+    if (!IsShown())
         return;
-    Hide();
-    PostMouseMessageAt(onScreen, WM_MOUSEMOVE, 0);
+    if (StaysAt(onScreen)) {
+        TrackMouseLeave();
+    } else {
+        Hide();
+        PostMouseMessageAt(onScreen, WM_MOUSEMOVE, 0);
+    }
+}
+
+/// Back over the owner's hot area, the owner follows the pointer again. Anywhere else nothing else would hide the tip.
+void KToolTip::OnPointerLeft()
+{
+    const KPoint pointer = PointerPosition();
+    const HWND below = WindowFromPoint(pointer);
+    const bool overOwner = below == mOwnerOnDemand || IsChild(mOwnerOnDemand, below);
+    if (IsShown() && !Covers(pointer) && !(overOwner && StaysAt(pointer)))
+        Hide();
 }
 
 void KToolTip::Paint() const

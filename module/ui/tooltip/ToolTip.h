@@ -51,10 +51,12 @@ private:
     void PassClickOn(const KMessage& message);
     void PassWheelOn(const KMessage& message);
     void PassMoveOn(const KMessage& message);
+    void OnPointerLeft();
     void Paint() const;
 
     KBoundingRectWnd mOwnerOutline{RGB(255, 0, 0)};
     KBoundingRectWnd mGreyOutline{RGB(128, 128, 128)};
+    /// The window that the tip is made for, whose hook follows the pointer over it.
     KWindowHandle mOwnerOnDemand;
     bool mShown = false;
     KPassedPress mPassedPress;

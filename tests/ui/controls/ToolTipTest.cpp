@@ -53,6 +53,22 @@ struct KOwner : KDialog, KInPlaceToolTipParent, KInPlaceToolTipParent::KIInPlace
     std::vector<KPoint> moves;
 };
 
+/// What the system does when the pointer leaves a window that asked to hear of it.
+void Leave(KWindowHandle window)
+{
+    TRACKMOUSEEVENT request{.cbSize = sizeof request, .dwFlags = TME_CANCEL | TME_LEAVE, .hwndTrack = window};
+    TrackMouseEvent(&request);
+    window.Send(WM_MOUSELEAVE);
+}
+
+/// The window whose leave the system tracks, if any.
+HWND TrackedWindow()
+{
+    TRACKMOUSEEVENT query{.cbSize = sizeof query, .dwFlags = TME_QUERY};
+    TrackMouseEvent(&query);
+    return query.hwndTrack;
+}
+
 struct ToolTip : testing::Test {
     KTestWindow parent;
     KOwner owner{parent};
@@ -209,28 +225,42 @@ TEST_F(ToolTip, GoesWhenThePointerOverItLeavesTheCell)
 TEST_F(ToolTip, StaysWhenTheOwnerLosesThePointerToIt)
 {
     const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
-    // What the system does when the pointer leaves a window that asked to hear of it.
-    const auto leave = [&] {
-        TRACKMOUSEEVENT request{.cbSize = sizeof request, .dwFlags = TME_CANCEL | TME_LEAVE, .hwndTrack = owner};
-        TrackMouseEvent(&request);
-        owner.Send(WM_MOUSELEAVE);
-    };
-    const auto tracked = [] {
-        TRACKMOUSEEVENT query{.cbSize = sizeof query, .dwFlags = TME_QUERY};
-        TrackMouseEvent(&query);
-        return query.hwndTrack;
-    };
     MovePointer(owner, KOwner::kCell.Center());
     // On the tip, as the pointer is there.
-    leave();
+    Leave(owner);
     EXPECT_TRUE(inPlace.IsVisible());
-    MovePointer(owner, KOwner::kCell.Center());
-    EXPECT_EQ(tracked(), owner.Handle()) << "the next move over the owner asks again";
+    // Over the tip the tip itself asks.
+    MovePointer(owner, KOwner::kCell.TopLeft().Moved(-5, 0));
+    EXPECT_EQ(TrackedWindow(), owner.Handle()) << "the next move over the owner asks again";
 
+    MovePointer(owner, KOwner::kCell.Center());
     const KPoint below = owner.WindowRect().BottomRight().Moved(-10, 10);
     SetCursorPos(below.x, below.y);
-    leave();
+    Leave(owner);
     EXPECT_FALSE(inPlace.IsVisible());
+}
+
+TEST_F(ToolTip, FollowsThePointerOutOfItself)
+{
+    const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
+    const KPoint cell = owner.ToScreen(KOwner::kCell.Center());
+    const struct {
+        KPoint pointer;
+        bool stays;
+    } cases[] = {
+        {cell, true},
+        {owner.ToScreen(KOwner::kCell.TopLeft().Moved(-5, 0)), false},
+        {owner.WindowRect().BottomRight().Moved(-10, 10), false},
+    };
+    for (const auto& [pointer, stays] : cases) {
+        MovePointer(owner, KOwner::kCell.Center());
+        Leave(owner);
+        SendMouse(inPlace, WM_MOUSEMOVE, inPlace.ToClient(cell));
+        ASSERT_EQ(TrackedWindow(), inPlace.Handle()) << "the owner's tracking ended with the pointer on the tip";
+        SetCursorPos(pointer.x, pointer.y);
+        Leave(inPlace);
+        EXPECT_EQ(inPlace.IsVisible(), stays) << pointer.x << "," << pointer.y;
+    }
 }
 
 TEST_F(ToolTip, CoversACellOnlyWhileItsTextIsCutOffAndThePointerIsThere)
