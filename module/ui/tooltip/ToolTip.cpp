@@ -64,6 +64,7 @@ void KToolTip::Close()
 void KToolTip::Hide()
 {
     mShown = false;
+    mLeftHotRect = {};
     if (!IsVisible())
         return;
     mOwnerOutline.Hide();
@@ -166,7 +167,7 @@ void KToolTip::PassMoveOn(const KMessage& message)
     if (StaysAt(onScreen)) {
         TrackMouseLeave();
     } else {
-        Hide();
+        HideAsLeft();
         PostMouseMessageAt(onScreen, WM_MOUSEMOVE, 0);
     }
 }
@@ -178,7 +179,14 @@ void KToolTip::OnPointerLeft()
     const HWND below = WindowFromPoint(pointer);
     const bool overOwner = below == mOwnerOnDemand || IsChild(mOwnerOnDemand, below);
     if (IsShown() && !Covers(pointer) && !(overOwner && StaysAt(pointer)))
-        Hide();
+        HideAsLeft();
+}
+
+void KToolTip::HideAsLeft()
+{
+    const KRect left = mHotRect;
+    Hide();
+    mLeftHotRect = left;
 }
 
 void KToolTip::Paint() const
@@ -227,6 +235,10 @@ void KInPlaceToolTip::Show(const std::string& text, HWND owner, const KRect& rec
 {
     constexpr int kMargin = 4;
     if (!Prepare() || (IsShown() && text == Text() && rect == mHotRect))
+        return;
+    // The pointer left the text for a part of the same cell, such as its image when the tip moved left at the
+    // screen's edge. Shown again, the tip would lie under the pointer and hide at its next move, and so on.
+    if (!mLeftHotRect.IsEmpty() && rect == mLeftHotRect && !rect.Contains(PointerPosition()))
         return;
     Hide();
     SetText(text);

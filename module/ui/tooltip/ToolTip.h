@@ -41,6 +41,8 @@ protected:
     KWindowHandle mOwner;
     /// In screen coordinates; empty for none.
     KRect mHotRect;
+    /// The hot rectangle that the pointer left, when that hid the tip and nothing else hid it since.
+    KRect mLeftHotRect;
 
 private:
     struct KPassedPress {
@@ -52,6 +54,8 @@ private:
     void PassWheelOn(const KMessage& message);
     void PassMoveOn(const KMessage& message);
     void OnPointerLeft();
+    /// Hides the tip for a pointer outside its hot rectangle.
+    void HideAsLeft();
     void Paint() const;
 
     KBoundingRectWnd mOwnerOutline{RGB(255, 0, 0)};

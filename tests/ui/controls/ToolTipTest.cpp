@@ -29,7 +29,7 @@ struct KOwner : KDialog, KInPlaceToolTipParent, KInPlaceToolTipParent::KIInPlace
     }
     KOwner* GetInPlaceChild(KPoint point) override { return kCell.Contains(point) ? this : nullptr; }
     KText GetToolTipText() const override { return {cellText}; }
-    KRect GetToolTipRect() const override { return kCell; }
+    KRect GetToolTipRect() const override { return textRect; }
 
     void RestOn(UINT control)
     {
@@ -47,6 +47,8 @@ struct KOwner : KDialog, KInPlaceToolTipParent, KInPlaceToolTipParent::KIInPlace
     }
 
     std::string cellText = "A text that is far too long for its cell";
+    /// Where the cell's text lies in it.
+    KRect textRect = kCell;
     /// The mouse buttons' messages that the dialog itself got.
     std::vector<UINT> clicks;
     /// Where the moves that the dialog itself got went.
@@ -68,6 +70,36 @@ HWND TrackedWindow()
     TrackMouseEvent(&query);
     return query.hwndTrack;
 }
+
+/// Counts the times that a window is shown or hidden, however briefly.
+class KVisibilityChanges {
+public:
+    explicit KVisibilityChanges(HWND window)
+        : mHook(SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId()))
+    {
+        sWindow = window;
+        sCount = 0;
+    }
+    KVisibilityChanges(const KVisibilityChanges&) = delete;
+    KVisibilityChanges& operator=(const KVisibilityChanges&) = delete;
+    ~KVisibilityChanges() { UnhookWindowsHookEx(mHook); }
+
+    int Count() const { return sCount; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && sent.hwnd == sWindow && sent.message == WM_WINDOWPOSCHANGED &&
+            (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))
+            ++sCount;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND sWindow = nullptr;
+    static inline int sCount = 0;
+    HHOOK mHook;
+};
 
 struct ToolTip : testing::Test {
     KTestWindow parent;
@@ -261,6 +293,39 @@ TEST_F(ToolTip, FollowsThePointerOutOfItself)
         Leave(inPlace);
         EXPECT_EQ(inPlace.IsVisible(), stays) << pointer.x << "," << pointer.y;
     }
+}
+
+TEST_F(ToolTip, DoesNotHideAndShowAgainAndAgainOverItsCellBesideTheText)
+{
+    const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
+    // As a label cell's image lies before its text. So near the screen's right edge, the tip moves left over it.
+    owner.textRect.left += 20;
+    const KRect screen = WorkAreaAt(owner.ToScreen(KOwner::kCell.TopLeft()));
+    parent.Move(parent.WindowRect().Moved(screen.right - 40 - owner.ToScreen(owner.textRect.TopLeft()).x, 0));
+    const KPoint onText = owner.textRect.TopLeft().Moved(2, 8);
+    MovePointer(owner, onText);
+    ASSERT_TRUE(inPlace.IsVisible());
+    ASSERT_TRUE(inPlace.Covers(owner.ToScreen(KOwner::kCell.TopLeft())));
+
+    const KVisibilityChanges changes(inPlace);
+    for (int x = KOwner::kCell.left + 2; x < owner.textRect.left; x += 4) {
+        const KPoint point(x, onText.y);
+        const KPoint onScreen = owner.ToScreen(point);
+        // As the system tells the window under the pointer, again as soon as the tip comes or goes there.
+        for (int round = 0; round < 3; ++round) {
+            if (inPlace.Covers(onScreen)) {
+                SetCursorPos(onScreen.x, onScreen.y);
+                SendMouse(inPlace, WM_MOUSEMOVE, inPlace.ToClient(onScreen));
+            } else {
+                MovePointer(owner, point);
+            }
+        }
+    }
+    EXPECT_EQ(changes.Count(), 1) << "hidden once";
+    EXPECT_FALSE(inPlace.IsVisible());
+
+    MovePointer(owner, onText);
+    EXPECT_TRUE(inPlace.IsVisible()) << "back over the text";
 }
 
 TEST_F(ToolTip, CoversACellOnlyWhileItsTextIsCutOffAndThePointerIsThere)
