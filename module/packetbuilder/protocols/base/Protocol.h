@@ -144,6 +144,8 @@ protected:
     virtual void ResetDefaults() {}
     /// The top-level fields, in their order, where the header has them now.
     virtual std::vector<KFieldPlace> ListFields() = 0;
+    /// Whether what the header holds may tell the layer above which form it has, beyond naming its protocol.
+    virtual bool TellsTheFormAbove() const { return true; }
 
     /// Up to 32 bits, big-endian, at a position that counts from the layer's first bit.
     uint32_t ReadBits(uint32_t position, uint32_t count) const;
@@ -179,6 +181,11 @@ private:
     struct Layout {
         std::vector<KFieldPlace> fields;
         uint32_t headerLength;
+        /// What the layer had for its header and payload.
+        uint32_t enclosingLength;
+        /// The bytes that the header's form is read from: its own, and those of the layers below that tell it.
+        std::vector<uint8_t> form;
+        /// From the layer's first byte on.
         std::vector<uint8_t> bytes;
     };
     /// The bytes of a field that the field store took out of the frame or put in.
@@ -218,6 +225,10 @@ private:
     std::vector<KFieldPlace> ListHeaderFields();
     /// From the layer's first byte on.
     std::vector<uint8_t> CopyBytes() const;
+    /// From the first byte of the layers below that tell the header's form to the header's end.
+    std::span<const uint8_t> GetFormBytes() const;
+    /// Whether those bytes and the room around the header are as laid out then: then the header has the same fields.
+    bool KeepsItsHeader(const Layout& layout) const;
     FieldBytes LocateBytes(const KFieldPlace& field) const;
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.

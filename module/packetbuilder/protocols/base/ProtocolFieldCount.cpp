@@ -24,9 +24,17 @@ bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
 
 void KProtocol::RememberFieldCount()
 {
+    // Most edits leave most headers alone, and reading one again costs far more than the copy.
+    if (mLayout && KeepsItsHeader(*mLayout)) {
+        const auto bytes = mFrame->GetRawBytes().subspan(std::min<size_t>(mBitOffset / 8, mFrame->GetLength()));
+        mLayout->bytes.assign(bytes.begin(), bytes.end());
+        return;
+    }
     std::vector<KFieldPlace> fields = ListHeaderFields();
     std::erase_if(mUnbacked, [&](FieldId id) { return !IsAmong(id, fields); });
-    mLayout = Layout{std::move(fields), GetHeaderLength(), CopyBytes()};
+    const auto form = GetFormBytes();
+    mLayout =
+        Layout{std::move(fields), GetHeaderLength(), GetEnclosingLength(), {form.begin(), form.end()}, CopyBytes()};
 }
 
 void KProtocol::EndFieldChange()
@@ -52,6 +60,8 @@ bool KProtocol::AdjustFieldCount()
         RememberFieldCount();
         return false;
     }
+    if (KeepsItsHeader(*mLayout))
+        return false;
     Layout before = std::move(*mLayout);
     mLayout.reset();
     const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), before.headerLength);
@@ -59,8 +69,7 @@ bool KProtocol::AdjustFieldCount()
     std::vector<KFieldPlace> fields = ReadFields();
     // Whatever the last change moved, an edit that takes it back gives the frame back. That edit need not change the
     // fields again: a header that has lost the bytes that it read another way may read the same with the old value.
-    const bool edited = !std::ranges::equal(CopyBytes(), before.bytes);
-    if ((edited || fields != before.fields) && mChange && mChange->fieldsAfter == before.fields) {
+    if (mChange && mChange->fieldsAfter == before.fields) {
         // A change that moved nothing is undone by reading the header as it was.
         if (mChange->cut.empty() && mChange->inserted.empty() && fields == mChange->fieldsBefore) {
             mChange.reset();
@@ -298,6 +307,21 @@ std::vector<uint8_t> KProtocol::CopyBytes() const
 {
     const auto bytes = mFrame ? mFrame->GetRawBytes() : std::span<const uint8_t>();
     return {bytes.begin() + std::min<size_t>(mBitOffset / 8, bytes.size()), bytes.end()};
+}
+
+std::span<const uint8_t> KProtocol::GetFormBytes() const
+{
+    const KProtocol* first = this;
+    while (first->mLower && first->mLower->TellsTheFormAbove())
+        first = first->mLower;
+    const auto frame = mFrame->GetRawBytes();
+    const size_t start = std::min<size_t>(first->mBitOffset / 8, frame.size());
+    return frame.subspan(start, std::clamp<size_t>(GetHeaderEndBitOffset() / 8, start, frame.size()) - start);
+}
+
+bool KProtocol::KeepsItsHeader(const Layout& layout) const
+{
+    return std::ranges::equal(GetFormBytes(), layout.form) && GetEnclosingLength() == layout.enclosingLength;
 }
 
 KProtocol::FieldBytes KProtocol::LocateBytes(const KFieldPlace& field) const

@@ -21,6 +21,8 @@ public:
     virtual KStringBuffer GetDestinationMacText(KFrameData& frame) = 0;
 
 protected:
+    /// Its header names the protocol above, whose form is its own.
+    bool TellsTheFormAbove() const override { return false; }
     KLinkProtocol(KIProtocolContext& context, ProtocolId id, std::span<const AddressField> addresses);
 
     /// What the text of an address field starts with; none for one that offers no adapters.

@@ -21,6 +21,8 @@ public:
     uint16_t GetOwnChecksum() const { return GetCalculatedChecksum(mFormat.checksum); }
 
 protected:
+    /// Its header names the protocol above, whose form is its own.
+    bool TellsTheFormAbove() const override { return false; }
     KTableProtocol(KIProtocolContext& context, const KHeaderFormat& format);
 
     /// These two read a field that the table has.
