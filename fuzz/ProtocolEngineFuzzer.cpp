@@ -3,6 +3,7 @@
 #include "packetbuilder/protocols/base/EntryDescDataList.h"
 #include "packetbuilder/protocols/fields/FieldNumber.h"
 #include "tests/host/packetlib/support/Samples.h"
+#include "tests/packetbuilder/protocols/support/RoundTrip.h"
 #include "tests/packetbuilder/protocols/support/Workbench.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -109,6 +110,7 @@ private:
             CheckLengths();
         } while (++edits < kMaxEdits && mInput.remaining_bytes() > 0);
         CheckThatTheFrameIsSettled();
+        CheckThatAnEditAndItsReverseGiveTheFrameBack();
     }
 
     void CheckLengths()
@@ -133,6 +135,22 @@ private:
         engine.Parse(frame.Get());
         Require(FrameBytes() == bytes, "an edited frame keeps its bytes when it is selected again");
         Require(Chain() == chain && frame->IsValid() == valid, "it keeps its layers and its validity too");
+    }
+
+    void CheckThatAnEditAndItsReverseGiveTheFrameBack()
+    {
+        // The frame has just been selected again, and its first recalculation may still make its lengths automatic.
+        engine.Recalculate();
+        KRoundTripper tripper(*this);
+        const std::vector<KFieldPath> fields = tripper.ListNumericFields();
+        if (fields.empty())
+            return;
+        const KFieldPath& field = fields[Pick(fields.size())];
+        const std::vector<uint64_t> values = tripper.OtherValues(field);
+        if (values.empty())
+            return;
+        const KRoundTrip outcome = tripper.Run(field, values[Pick(values.size())]);
+        Require(tripper.KeptTheRule(field, outcome), "an edit and its reverse give the frame back");
     }
 
     void Edit()

@@ -3,6 +3,7 @@
 #include "packetbuilder/protocols/fields/FieldNumber.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +30,7 @@ const char* GetRoundTripName(KRoundTrip outcome)
     case KRoundTrip::Shorter: return "shorter";
     case KRoundTrip::Longer: return "longer";
     case KRoundTrip::Padded: return "padded";
+    case KRoundTrip::Reencoded: return "reencoded";
     case KRoundTrip::Overwritten: return "overwritten";
     case KRoundTrip::Gone: return "gone";
     }
@@ -83,9 +85,11 @@ bool KRoundTripper::KeptTheRule(const KFieldPath& path, KRoundTrip outcome) cons
     case KRoundTrip::Overwritten:
     case KRoundTrip::Gone:
     // The least length that a longer header brought outlasts it, as it always has.
-    case KRoundTrip::Padded: return true;
+    case KRoundTrip::Padded:
+    // Only the value is written back, not the bytes that held it.
+    case KRoundTrip::Reencoded: return true;
     default:
-        // A layer that comes back takes whatever room there is, as a new one does; a typed length resizes the payload;
+        // A layer that comes back takes whatever room there is, as a new one does; a typed length resizes the frame;
         // and a known DoIP payload type brings a payload of its least length, which the old type doesn't take back.
         return !mEditedTheHeadersAlone ||
                (path.protocol == ProtocolId::DoIp && path.ids.back() == NIPB::NToken::kDoIpPayloadType);
@@ -157,12 +161,17 @@ KRoundTrip KRoundTripper::Run(std::span<const uint8_t> bytes, const KFieldPath& 
 KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value)
 {
     const Bytes before = VisibleBytes();
-    const std::vector<ProtocolId> layers = mBench.Chain();
-    const uint32_t payloadLength = mBench.engine.GetPayloadLength();
+    const auto layout = [&] {
+        const uint32_t payloadLength = mBench.engine.GetPayloadLength();
+        const size_t payloadEnd = mBench.engine.GetPayloadOffset() + payloadLength;
+        return std::tuple(mBench.Chain(), payloadLength,
+                          mBench.frame->GetLength() - std::min(payloadEnd, mBench.frame->GetLength()));
+    };
+    const auto layoutBefore = layout();
     const std::optional<uint64_t> old = Read(path);
     if (!old || !Write(path, value))
         return KRoundTrip::Gone;
-    mEditedTheHeadersAlone = mBench.Chain() == layers && mBench.engine.GetPayloadLength() == payloadLength;
+    mEditedTheHeadersAlone = layout() == layoutBefore;
     if (const std::optional<uint64_t> written = Read(path); !written || *written != value)
         return written ? KRoundTrip::Overwritten : KRoundTrip::Gone;
     if (!Write(path, *old))
@@ -173,7 +182,14 @@ KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value)
         return KRoundTrip::Padded;
     if (after.size() != before.size())
         return after.size() < before.size() ? KRoundTrip::Shorter : KRoundTrip::Longer;
-    return after == before ? KRoundTrip::Same : KRoundTrip::Changed;
+    if (after == before)
+        return KRoundTrip::Same;
+    const KEntryDescData* field = Find(path);
+    const size_t first = (mBench.engine.GetLayer(path.layer)->GetBitOffset() + field->GetBitPosition()) / 8;
+    const size_t end = first + field->GetByteCount() + 1;
+    const size_t firstChange = std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin();
+    const size_t lastChange = before.rend() - std::mismatch(before.rbegin(), before.rend(), after.rbegin()).first - 1;
+    return firstChange >= first && lastChange < end ? KRoundTrip::Reencoded : KRoundTrip::Changed;
 }
 
 void KRoundTripper::RunAll(std::span<const uint8_t> bytes,

@@ -22,6 +22,8 @@ enum class KRoundTrip {
     Longer,
     /// The frame came back with zeros at its end: the least length that the longer header brought is kept.
     Padded,
+    /// The frame came back but for the field's own bytes, which now hold the usual form of its value.
+    Reencoded,
     /// The field read another value after the first write: automatic calculation worked it out, or it was clamped.
     Overwritten,
     /// The first write left no such field to write back into.
@@ -69,6 +71,7 @@ private:
 
     KWorkbench& mBench;
     std::map<ProtocolId, KEntryDescDataList> mLists;
-    /// Whether the first write of the last round trip left the frame its layers and the payload's length.
+    /// Whether the first write of the last round trip left the frame its layers, the payload's length and what trails
+    /// the payload.
     bool mEditedTheHeadersAlone = true;
 };
