@@ -236,6 +236,19 @@ TEST_F(Engine, AnEditThatSwapsAHeadersFieldsLeavesNoStrayBytesAndIsUndoneByItsOp
     }
 }
 
+TEST_F(Engine, AFieldThatHoldsTypedBytesReadsTheBytesWhereTheyAre)
+{
+    Load(UdpFrame());
+    Bytes bytes = FrameBytes();
+    bytes[12] = 0x81;
+    bytes[13] = 0x00;
+    engine.SetFrameBytes(bytes);
+    engine.Recalculate();
+    // The tag is the IPv4 header's first four bytes, and the type behind it names nothing.
+    EXPECT_EQ(FrameBytes(), bytes);
+    EXPECT_EQ(Chain(), Ids{Id::Ethernet});
+}
+
 TEST_F(Engine, TakesPastedBytesAsTheyAre)
 {
     Load(TcpFrame());

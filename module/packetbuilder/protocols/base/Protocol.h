@@ -224,7 +224,7 @@ private:
     /// Fields that lie in the data, such as the body of a message, belong to the payload.
     std::vector<KFieldPlace> ListHeaderFields();
     /// From the layer's first byte on.
-    std::vector<uint8_t> CopyBytes() const;
+    std::span<const uint8_t> GetLayerBytes() const;
     /// From the first byte of the layers below that tell the header's form to the header's end.
     std::span<const uint8_t> GetFormBytes() const;
     /// Whether those bytes and the room around the header are as laid out then: then the header has the same fields.

@@ -1,7 +1,11 @@
 // How the frame follows a header whose fields come and go with its contents: an IPv6 next header that now names an
 // extension header, an IPv4 header length that tells of options. A field that appears gets bytes of its own, so that
 // the layer above stays as it was; one that vanishes takes its bytes along. Bytes that the edit wrote itself are left
-// as they are, since they are what the user wants there: an option typed into the payload is read as one.
+// as they are, since they are what the user wants there: an option typed into the payload is read as one. So are the
+// bytes of a header that only reads them another way, as long as before or with options that bring themselves.
+//
+// Each change is kept until the next, so that an edit which gives the header its former fields back moves the same
+// bytes back: an edit and its reverse give the frame back.
 
 #include "packetbuilder/protocols/base/Protocol.h"
 
@@ -25,16 +29,19 @@ bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
 void KProtocol::RememberFieldCount()
 {
     // Most edits leave most headers alone, and reading one again costs far more than the copy.
+    const auto bytes = GetLayerBytes();
     if (mLayout && KeepsItsHeader(*mLayout)) {
-        const auto bytes = mFrame->GetRawBytes().subspan(std::min<size_t>(mBitOffset / 8, mFrame->GetLength()));
         mLayout->bytes.assign(bytes.begin(), bytes.end());
         return;
     }
     std::vector<KFieldPlace> fields = ListHeaderFields();
     std::erase_if(mUnbacked, [&](FieldId id) { return !IsAmong(id, fields); });
     const auto form = GetFormBytes();
-    mLayout =
-        Layout{std::move(fields), GetHeaderLength(), GetEnclosingLength(), {form.begin(), form.end()}, CopyBytes()};
+    mLayout = Layout{std::move(fields),
+                     GetHeaderLength(),
+                     GetEnclosingLength(),
+                     {form.begin(), form.end()},
+                     {bytes.begin(), bytes.end()}};
 }
 
 void KProtocol::EndFieldChange()
@@ -303,10 +310,10 @@ std::vector<KFieldPlace> KProtocol::ListHeaderFields()
     return fields;
 }
 
-std::vector<uint8_t> KProtocol::CopyBytes() const
+std::span<const uint8_t> KProtocol::GetLayerBytes() const
 {
     const auto bytes = mFrame ? mFrame->GetRawBytes() : std::span<const uint8_t>();
-    return {bytes.begin() + std::min<size_t>(mBitOffset / 8, bytes.size()), bytes.end()};
+    return bytes.subspan(std::min<size_t>(mBitOffset / 8, bytes.size()));
 }
 
 std::span<const uint8_t> KProtocol::GetFormBytes() const
