@@ -82,8 +82,13 @@ bool KProtocol::AdjustFieldCount()
             mChange.reset();
             return false;
         }
+        const std::vector<FieldId> unbacked = mUnbacked;
         if (UndoChange(length, payloadLength)) {
-            mChange.reset();
+            // The undoing is a change in its turn, which an edit that takes the header back again undoes.
+            Change undoing{std::move(mChange->fieldsAfter).value(), unbacked, payloadLength};
+            undoing.cut.assign(mChange->inserted.rbegin(), mChange->inserted.rend());
+            undoing.inserted.assign(mChange->cut.rbegin(), mChange->cut.rend());
+            mChange = std::move(undoing);
             return true;
         }
     }

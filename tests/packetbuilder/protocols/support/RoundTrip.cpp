@@ -89,8 +89,9 @@ bool KRoundTripper::KeptTheRule(const KFieldPath& path, KRoundTrip outcome) cons
     // Only the value is written back, not the bytes that held it.
     case KRoundTrip::Reencoded: return true;
     default:
-        // A layer that comes back takes whatever room there is, as a new one does; a typed length resizes the frame;
-        // and a known DoIP payload type brings a payload of its least length, which the old type doesn't take back.
+        // A layer that comes back takes whatever room there is, as a new one does; a typed length resizes the frame,
+        // or a part of a header, which gets no bytes of its own; and a known DoIP payload type brings a payload of its
+        // least length, which the old type doesn't take back.
         return !mEditedTheHeadersAlone ||
                (path.protocol == ProtocolId::DoIp && path.ids.back() == NIPB::NToken::kDoIpPayloadType);
     }
@@ -115,6 +116,27 @@ std::optional<KFieldPath> KRoundTripper::FindField(ProtocolId protocol, std::ini
         fields = &(*found)->GetChildren();
     }
     return path;
+}
+
+std::map<FieldId, uint32_t> KRoundTripper::GetFieldSizes(const KFieldPath& path)
+{
+    std::map<FieldId, uint32_t> sizes;
+    KProtocol* layer = mBench.engine.GetLayer(path.layer);
+    if (!layer || layer->GetId() != path.protocol)
+        return sizes;
+    KEntryDescDataList& list = mLists[path.protocol];
+    list.Rebuild(layer);
+    for (const KEntryDescData* field : list)
+        sizes[field->GetFieldId()] = field->GetBitLength();
+    return sizes;
+}
+
+bool KRoundTripper::Resizes(const std::map<FieldId, uint32_t>& before, const std::map<FieldId, uint32_t>& after)
+{
+    return std::ranges::any_of(before, [&](const auto& field) {
+        const auto found = after.find(field.first);
+        return found != after.end() && found->second != field.second;
+    });
 }
 
 KEntryDescData* KRoundTripper::Find(const KFieldPath& path)
@@ -168,10 +190,11 @@ KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value)
                           mBench.frame->GetLength() - std::min(payloadEnd, mBench.frame->GetLength()));
     };
     const auto layoutBefore = layout();
+    const std::map<FieldId, uint32_t> sizesBefore = GetFieldSizes(path);
     const std::optional<uint64_t> old = Read(path);
     if (!old || !Write(path, value))
         return KRoundTrip::Gone;
-    mEditedTheHeadersAlone = layout() == layoutBefore;
+    mEditedTheHeadersAlone = layout() == layoutBefore && !Resizes(sizesBefore, GetFieldSizes(path));
     if (const std::optional<uint64_t> written = Read(path); !written || *written != value)
         return written ? KRoundTrip::Overwritten : KRoundTrip::Gone;
     if (!Write(path, *old))
@@ -185,6 +208,8 @@ KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value)
     if (after == before)
         return KRoundTrip::Same;
     const KEntryDescData* field = Find(path);
+    if (!field)
+        return KRoundTrip::Changed;
     const size_t first = (mBench.engine.GetLayer(path.layer)->GetBitOffset() + field->GetBitPosition()) / 8;
     const size_t end = first + field->GetByteCount() + 1;
     const size_t firstChange = std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin();

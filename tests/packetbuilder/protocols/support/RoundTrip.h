@@ -4,6 +4,7 @@
 #include "tests/packetbuilder/protocols/support/Workbench.h"
 
 #include <functional>
+#include <map>
 
 /// A field of a laid-out frame, found again after every layout by its layer's place in the chain and its ids.
 struct KFieldPath {
@@ -68,10 +69,13 @@ public:
 
 private:
     KEntryDescData* Find(const KFieldPath& path);
+    /// The bit lengths of the top-level fields of the path's layer.
+    std::map<FieldId, uint32_t> GetFieldSizes(const KFieldPath& path);
+    static bool Resizes(const std::map<FieldId, uint32_t>& before, const std::map<FieldId, uint32_t>& after);
 
     KWorkbench& mBench;
     std::map<ProtocolId, KEntryDescDataList> mLists;
     /// Whether the first write of the last round trip left the frame its layers, the payload's length and what trails
-    /// the payload.
+    /// the payload, and the header's fields their sizes.
     bool mEditedTheHeadersAlone = true;
 };
