@@ -144,7 +144,7 @@ size_t KProtocol::InsertAppearedFields(const Layout& before, std::vector<KFieldP
     });
     // Each insertion, from the first on, makes the place where the next one was found. What they push beyond the
     // greatest length is kept for the edit that takes them back.
-    const std::vector<uint8_t> end(mFrame->GetRawBytes().begin(), mFrame->GetRawBytes().end());
+    const std::vector<uint8_t> frame(mFrame->GetRawBytes().begin(), mFrame->GetRawBytes().end());
     size_t inserted = 0;
     for (const KFieldPlace& field : appeared) {
         const FieldBytes bytes = LocateBytes(field);
@@ -155,9 +155,11 @@ size_t KProtocol::InsertAppearedFields(const Layout& before, std::vector<KFieldP
     }
     if (!inserted)
         return 0;
+    const size_t pushed = std::max(frame.size() + inserted, KFrameData::kMaxLength) - KFrameData::kMaxLength;
+    const auto fallen = std::span(frame).last(std::min(pushed, frame.size()));
 
     // A field that its zeros don't make again came with its own bytes, as an option does, and the edit only made the
-    // header read them: it takes its zeros back out.
+    // header read them: it takes its zeros back out, and what they pushed off the frame's end comes back.
     const std::vector<KFieldPlace> given = std::move(fields);
     fields = ReadFields();
     for (auto field = mChange->inserted.end(); field != mChange->inserted.begin();) {
@@ -169,9 +171,15 @@ size_t KProtocol::InsertAppearedFields(const Layout& before, std::vector<KFieldP
         inserted -= field->count;
         field = mChange->inserted.erase(field);
     }
+    const size_t end = mFrame->GetLength();
+    size_t fits = 0;
+    if (end + fallen.size() == frame.size() + inserted) {
+        fits = std::min(fallen.size(), KFrameData::kMaxLength - std::min(end, KFrameData::kMaxLength));
+        mFrame->SetLength(end + fits);
+        mFrame->SetBytes(end, fallen.first(fits));
+    }
+    mChange->pushedOut.insert(mChange->pushedOut.begin(), fallen.begin() + fits, fallen.end());
     fields = ReadFields();
-    const size_t pushedOut = std::max(end.size() + inserted, KFrameData::kMaxLength) - KFrameData::kMaxLength;
-    mChange->pushedOut.insert(mChange->pushedOut.begin(), end.end() - std::min(pushedOut, end.size()), end.end());
 
     // The header counts as it reads now. Zeros that name a further field give it no bytes in turn, or a frame could
     // grow for ever.
