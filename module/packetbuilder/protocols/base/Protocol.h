@@ -260,5 +260,6 @@ private:
     std::optional<Layout> mLayout;
     /// The fields that the zeros given to others name, which read what follows them rather than bytes of their own.
     std::vector<FieldId> mUnbacked;
+    /// Until the next change, or until the layer leaves the frame.
     std::optional<Change> mChange;
 };
