@@ -90,8 +90,8 @@ bool KRoundTripper::KeptTheRule(const KFieldPath& path, KRoundTrip outcome) cons
     case KRoundTrip::Reencoded: return true;
     default:
         // A layer that comes back takes whatever room there is, as a new one does; a typed length resizes the frame,
-        // or a part of a header, which gets no bytes of its own; and a known DoIP payload type brings a payload of its
-        // least length, which the old type doesn't take back.
+        // what its layer holds, or a part of a header, which gets no bytes of its own; and a known DoIP payload type
+        // brings a payload of its least length, which the old type doesn't take back.
         return !mEditedTheHeadersAlone ||
                (path.protocol == ProtocolId::DoIp && path.ids.back() == NIPB::NToken::kDoIpPayloadType);
     }
@@ -189,12 +189,20 @@ KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value)
         return std::tuple(mBench.Chain(), payloadLength,
                           mBench.frame->GetLength() - std::min(payloadEnd, mBench.frame->GetLength()));
     };
+    // A typed length gives the layer more or less to hold, and the automatic lengths inside follow it.
+    const auto lengths = [&] {
+        const KProtocol* layer = mBench.engine.GetLayer(path.layer);
+        return layer ? std::pair(layer->GetHeaderLength(), layer->GetPayloadLength()) : std::pair(0u, 0u);
+    };
     const auto layoutBefore = layout();
+    const auto [headerLength, payloadLength] = lengths();
     const std::map<FieldId, uint32_t> sizesBefore = GetFieldSizes(path);
     const std::optional<uint64_t> old = Read(path);
     if (!old || !Write(path, value))
         return KRoundTrip::Gone;
-    mEditedTheHeadersAlone = layout() == layoutBefore && !Resizes(sizesBefore, GetFieldSizes(path));
+    const auto [headerLengthAfter, payloadLengthAfter] = lengths();
+    const bool typedLength = headerLengthAfter == headerLength && payloadLengthAfter != payloadLength;
+    mEditedTheHeadersAlone = !typedLength && layout() == layoutBefore && !Resizes(sizesBefore, GetFieldSizes(path));
     if (const std::optional<uint64_t> written = Read(path); !written || *written != value)
         return written ? KRoundTrip::Overwritten : KRoundTrip::Gone;
     if (!Write(path, *old))

@@ -76,6 +76,6 @@ private:
     KWorkbench& mBench;
     std::map<ProtocolId, KEntryDescDataList> mLists;
     /// Whether the first write of the last round trip left the frame its layers, the payload's length and what trails
-    /// the payload, and the header's fields their sizes.
+    /// the payload, the header's fields their sizes, and a layer whose header kept its length what it holds.
     bool mEditedTheHeadersAlone = true;
 };
