@@ -104,7 +104,15 @@ void KProtocolEngine::BuildChain(Pass pass)
     KProtocol* layer = FindProtocol(LinkProtocolOf(mContext));
     while (layer && std::count(mChain.begin(), mChain.begin() + count, layer) == 0) {
         PlaceLayer(*layer, count++, pass);
-        layer = FindProtocol(layer->GetNextProtocolId());
+        KProtocol* next = FindProtocol(layer->GetNextProtocolId());
+        // An edit that leaves the layer above unreadable may be the one that takes its last change back.
+        if (!next && pass == Pass::Recalculation && count < mChain.size()) {
+            KProtocol& above = *mChain[count];
+            above.SetBitOffset(layer->GetHeaderEndBitOffset());
+            if (above.ComeBack())
+                next = FindProtocol(layer->GetNextProtocolId());
+        }
+        layer = next;
     }
     CutChain(count);
 

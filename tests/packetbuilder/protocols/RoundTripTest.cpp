@@ -1,6 +1,7 @@
 #include "tests/packetbuilder/protocols/support/RoundTrip.h"
 #include "packetbuilder/templates/FrameTemplate.h"
 #include "tests/host/packetlib/support/Samples.h"
+#include "tests/host/packetlib/support/TestPacket.h"
 #include "tests/packetbuilder/protocols/LayerTest.h"
 
 #include <algorithm>
@@ -110,4 +111,89 @@ TEST_F(RoundTrip, ACookieSetRightReadsTheOptionsWhereTheyAre)
     Load(bytes);
     ASSERT_TRUE(tripper.Write(*cookie, 0x63825363));
     EXPECT_EQ(tripper.VisibleBytes(), right);
+}
+
+TEST_F(RoundTrip, AHeaderThatOutgrowsTheFrameTakesTheGrowthBack)
+{
+    // A router advertisement cut short before its options, which the frame keeps beyond its end.
+    const Bytes advertisement = SampleBytes("ICMPv6 router advertisement");
+    ASSERT_EQ(advertisement.size(), 134u);
+    for (const uint64_t type : {135, 136, 137}) {
+        SCOPED_TRACE(type);
+        tripper.Settle(advertisement);
+        engine.SetFrameLength(70);
+        engine.Recalculate();
+        const Bytes before = tripper.VisibleBytes();
+        const std::optional<KFieldPath> path = tripper.FindField(Id::IcmpV6, {"Type"});
+        ASSERT_TRUE(path);
+        // The longer message reaches beyond the frame's end, which grows for it.
+        EXPECT_EQ(tripper.Run(*path, type), KRoundTrip::Same);
+        EXPECT_EQ(FrameBytes(), before);
+        engine.SetFrameLength(advertisement.size());
+        engine.Recalculate();
+        EXPECT_EQ(FrameBytes(), advertisement);
+    }
+}
+
+TEST_F(RoundTrip, AHeaderThatShrinksBackGivesTheLayersAboveTheirRoomBack)
+{
+    // DHCP without options, whose cookie ends the frame, in an IPv4 packet of fixed length.
+    Bytes bytes = SampleBytes("DHCP");
+    bytes.resize(14 + 20 + 8 + 240);
+    constexpr uint16_t kTotalLength = 20 + 8 + 240;
+    bytes[16] = kTotalLength >> 8;
+    bytes[17] = kTotalLength & 0xFF;
+    bytes[39] = 8 + 240;
+    for (const bool automaticUdpLength : {true, false}) {
+        SCOPED_TRACE(automaticUdpLength);
+        tripper.Settle(bytes);
+        Switch(Id::IPv4, Calculation::Length, false);
+        Switch(Id::Udp, Calculation::Length, automaticUdpLength);
+        const Bytes before = tripper.VisibleBytes();
+        const std::optional<KFieldPath> path = tripper.FindField(Id::IPv4, {"Header Length"});
+        ASSERT_TRUE(path);
+        // An option word leaves the cookie no room, and it goes; without the word it comes back.
+        EXPECT_EQ(tripper.Run(*path, 6), KRoundTrip::Same);
+        EXPECT_EQ(FrameBytes(), before);
+    }
+}
+
+TEST_F(RoundTrip, AHeaderThatTheReverseEditLeavesUnreadableComesBack)
+{
+    // A network header whose flag makes the byte behind it a count of extensions rather than the transport's id.
+    Bytes bytes = FromHex("ff ff ff ff ff ff 02 00 00 00 00 01 88 dc  03 b7 de 45 fa fe df fa 21 fa 1b");
+    bytes.resize(60);
+    tripper.Settle(bytes);
+    const std::optional<KFieldPath> flag = tripper.FindField(Id::WsmpN, {"Extensions Present"});
+    ASSERT_TRUE(flag);
+    // The extensions read the bytes behind the id, which goes. Selecting the frame again ends that change.
+    ASSERT_TRUE(tripper.Write(*flag, 1));
+    engine.Parse(nullptr);
+    engine.Parse(frame.Get());
+    engine.Recalculate();
+    const Bytes before = tripper.VisibleBytes();
+    ASSERT_EQ(Slice(14, 10), FromHex("0b de 45 fa fe df fa 21 fa 1b"));
+
+    // Without them the id comes back. With them again it would count more extensions than the frame holds, and no
+    // header would read: the change is taken back all the same.
+    EXPECT_EQ(tripper.Run(*flag, 0), KRoundTrip::Same);
+    EXPECT_EQ(FrameBytes(), before);
+    EXPECT_EQ(Chain(), (std::vector{Id::Ethernet, Id::WsmpN}));
+}
+
+TEST_F(RoundTrip, AHeaderThatComesBackReadsNoFurtherHeaderThanItsPacketHolds)
+{
+    // The destination options behind the authentication header tell of more than the packet holds, but not of more
+    // than the frame does.
+    constexpr size_t kDestinationOptions = 14 + 40 + 8 + 24 + 8 + 16;
+    Bytes bytes = SampleBytes("IPv6 extensions");
+    bytes[kDestinationOptions + 1] = 23;
+    bytes.resize(400);
+    tripper.Settle(bytes);
+    const std::optional<KFieldPath> path = tripper.FindField(Id::IPv6, {"Fragment Header", "Next Header"});
+    ASSERT_TRUE(path);
+    const Bytes before = tripper.VisibleBytes();
+    // The authentication header goes, and the options read as a hop-by-hop header that the packet doesn't hold.
+    EXPECT_EQ(tripper.Run(*path, 0), KRoundTrip::Same);
+    EXPECT_EQ(FrameBytes(), before);
 }

@@ -90,6 +90,10 @@ public:
     /// An edit that gives the header back the fields that it had before the last change undoes that change, so that
     /// the frame is as it was: the fields that it cut come back whole, and those that it gave bytes go again.
     bool AdjustFieldCount();
+    /// For a layer of the last layout that an edit of its own bytes has left unreadable, so that the layer below finds
+    /// none above it: undoes the last change if that gives the header its former fields back, and answers whether it
+    /// did.
+    bool ComeBack();
 
     /// Lower-case; the index counts from the frame's start.
     KStringBuffer GetMacText(size_t byteIndex) const;
@@ -229,6 +233,8 @@ private:
     std::span<const uint8_t> GetFormBytes() const;
     /// Whether those bytes and the room around the header are as laid out then: then the header has the same fields.
     bool KeepsItsHeader(const Layout& layout) const;
+    /// Whether a layer below has undone its change in this pass of the layout.
+    bool SitsOnAnUndoneChange() const;
     FieldBytes LocateBytes(const KFieldPlace& field) const;
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.
@@ -241,6 +247,13 @@ private:
     /// not, it leaves the frame and the lengths as they were. The frame's and the payload's length are those from
     /// before the edit was read.
     bool UndoChange(size_t length, uint32_t payloadLength);
+    /// The same, keeping the undoing as the last change.
+    bool TakeBackChange(size_t length, uint32_t payloadLength);
+    /// A trial of the undoing, with the bytes moved back: the header is read in the room that the layers around give,
+    /// or in all the room to the frame's end.
+    bool PutBackChange(size_t length, uint32_t payloadLength, bool toTheEnd);
+    /// The layers below follow the frame, the payload of each reaching to the frame's end if so asked.
+    void UpdateEnclosingLayers(bool toTheEnd);
     /// Either way, all or nothing.
     bool MoveBytesOf(const Change& change, bool back);
     /// Beyond the frame's length, or where it has grown over them since.
@@ -262,4 +275,6 @@ private:
     std::vector<FieldId> mUnbacked;
     /// Until the next change, or until the layer leaves the frame.
     std::optional<Change> mChange;
+    /// Since the header was remembered: the layers above may then have the room back that their own change followed.
+    bool mUndidItsChange = false;
 };

@@ -28,6 +28,7 @@ bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
 
 void KProtocol::RememberFieldCount()
 {
+    mUndidItsChange = false;
     // Most edits leave most headers alone, and reading one again costs far more than the copy.
     const auto bytes = GetLayerBytes();
     if (mLayout && KeepsItsHeader(*mLayout)) {
@@ -58,6 +59,7 @@ void KProtocol::ResetFieldCount()
     mLayout.reset();
     mUnbacked.clear();
     mChange.reset();
+    mUndidItsChange = false;
     mExplicitLength.reset();
 }
 
@@ -67,7 +69,9 @@ bool KProtocol::AdjustFieldCount()
         RememberFieldCount();
         return false;
     }
-    if (KeepsItsHeader(*mLayout))
+    // A header whose change followed from a lower one's may look kept while that lower change has just been undone:
+    // its room may come back only once its own change is tried.
+    if (KeepsItsHeader(*mLayout) && !(mChange && SitsOnAnUndoneChange()))
         return false;
     Layout before = std::move(*mLayout);
     mLayout.reset();
@@ -82,15 +86,8 @@ bool KProtocol::AdjustFieldCount()
             mChange.reset();
             return false;
         }
-        const std::vector<FieldId> unbacked = mUnbacked;
-        if (UndoChange(length, payloadLength)) {
-            // The undoing is a change in its turn, which an edit that takes the header back again undoes.
-            Change undoing{std::move(mChange->fieldsAfter).value(), unbacked, payloadLength};
-            undoing.cut.assign(mChange->inserted.rbegin(), mChange->inserted.rend());
-            undoing.inserted.assign(mChange->cut.rbegin(), mChange->cut.rend());
-            mChange = std::move(undoing);
+        if (TakeBackChange(length, payloadLength))
             return true;
-        }
     }
     // A header as long as before reads its own bytes another way, and the layer above is where it was.
     if (fields == before.fields || GetHeaderLength() == before.headerLength)
@@ -98,16 +95,20 @@ bool KProtocol::AdjustFieldCount()
 
     if (!mChange || mChange->fieldsAfter) {
         mChange = Change{before.fields, mUnbacked, payloadLength};
-        // A cut takes along what a shorter frame keeps beyond its end for when it grows again.
-        const auto hidden = mFrame->GetBytesBeyondLength();
-        mChange->hidden = {length, {hidden.begin(), hidden.end()}};
+        // A cut takes along what a shorter frame keeps beyond its end for when it grows again. Reading a header that
+        // reaches beyond the end has grown the frame over some of those already.
+        const auto frame = mFrame->GetRawBytes();
+        const auto beyond = mFrame->GetBytesBeyondLength();
+        mChange->hidden.offset = length;
+        mChange->hidden.bytes.assign(frame.begin() + std::min(length, frame.size()), frame.end());
+        mChange->hidden.bytes.insert(mChange->hidden.bytes.end(), beyond.begin(), beyond.end());
     }
     const size_t cut = CutVanishedFields(before, fields);
     const size_t inserted = InsertAppearedFields(before, fields);
-    // Nothing more: the library reads a header from a frame that it has lengthened to the header's end, and the
-    // frame's least length pads it for a while when the header has lost more than it gains.
+    // Nothing more. A header that now reaches beyond the frame's end lengthens the frame to that end, and the frame's
+    // least length pads it for a while when the header has lost more than it gains: the change takes both zeros along.
     const size_t wanted = length + inserted - std::min(cut, length + inserted);
-    mFrame->SetLength(wanted);
+    mFrame->SetLength(std::max<size_t>(wanted, GetHeaderEndBitOffset() / 8));
     mChange->padding += mFrame->GetLength() - std::min(wanted, mFrame->GetLength());
 
     if (cut || inserted)
@@ -190,24 +191,62 @@ size_t KProtocol::InsertAppearedFields(const Layout& before, std::vector<KFieldP
     return inserted;
 }
 
+bool KProtocol::ComeBack()
+{
+    // Only an edit of the header's own bytes may have been the reverse of its change.
+    if (!mFrame || !mLayout || !mChange || mChange->fieldsAfter != mLayout->fields || KeepsItsHeader(*mLayout) ||
+        !TakeBackChange(mFrame->GetLength(), LengthAfter(GetEnclosingLength(), mLayout->headerLength)))
+        return false;
+    RememberFieldCount();
+    mUndidItsChange = true;
+    return true;
+}
+
+bool KProtocol::TakeBackChange(size_t length, uint32_t payloadLength)
+{
+    const std::vector<FieldId> unbacked = mUnbacked;
+    if (!UndoChange(length, payloadLength))
+        return false;
+    // The undoing is a change in its turn, which an edit that takes the header back again undoes.
+    Change undoing{std::move(mChange->fieldsAfter).value(), unbacked, payloadLength};
+    undoing.cut.assign(mChange->inserted.rbegin(), mChange->inserted.rend());
+    undoing.inserted.assign(mChange->cut.rbegin(), mChange->cut.rend());
+    mChange = std::move(undoing);
+    mUndidItsChange = true;
+    return true;
+}
+
 bool KProtocol::UndoChange(size_t length, uint32_t payloadLength)
 {
-    const Change& change = *mChange;
-    // What the trial writes into the lengths around, and the user's own value of this header's length.
+    // What a trial writes into the lengths around, and the user's own value of this header's length.
     const std::vector<uint8_t> frame(mFrame->GetRawBytes().begin(), mFrame->GetRawBytes().end());
     const auto beyond = mFrame->GetBytesBeyondLength();
     const std::vector<uint8_t> hidden(beyond.begin(), beyond.end());
     std::vector<std::pair<KProtocol*, std::optional<uint32_t>>> lengths;
     for (KProtocol* layer = this; layer; layer = layer->mLower)
         lengths.emplace_back(layer, layer->mExplicitLength);
-    // The layers around read only as far as their lengths let them, and theirs may follow this one's.
-    const auto updateEnclosingLayers = [&] {
-        for (auto layer = lengths.rbegin(); layer + 1 != lengths.rend(); ++layer)
-            layer->first->UpdateFromFrame();
-    };
-    if (!MoveBytesOf(change, true))
-        return false;
+    // Room to the frame's end holds the whole of a header that the change left too little room, and the room that the
+    // lengths give holds no further header than the one that comes back.
+    for (const bool toTheEnd : {true, false}) {
+        if (!MoveBytesOf(*mChange, true))
+            return false;
+        if (PutBackChange(length, payloadLength, toTheEnd))
+            return true;
+        MoveBytesOf(*mChange, false);
+        mFrame->SetLength(frame.size());
+        mFrame->SetBytes(0, frame);
+        mFrame->SetBytesBeyondLength(hidden);
+        for (auto& [layer, explicitLength] : lengths) {
+            layer->mExplicitLength = explicitLength;
+            layer->ReadFields();
+        }
+    }
+    return false;
+}
 
+bool KProtocol::PutBackChange(size_t length, uint32_t payloadLength, bool toTheEnd)
+{
+    const Change& change = *mChange;
     const auto count = [](const std::vector<Moved>& moved) {
         size_t sum = 0;
         for (const Moved& field : moved)
@@ -226,11 +265,8 @@ bool KProtocol::UndoChange(size_t length, uint32_t payloadLength)
         mFrame->SetBytes(end, change.pushedOut);
     }
     RestoreHiddenBytes(change.hidden);
-    // The layers around reach to the frame's end while the header is read, and then hold it and the payload.
-    for (auto layer = lengths.rbegin(); layer + 1 != lengths.rend(); ++layer) {
-        layer->first->RefreshPayloadLength();
-        layer->first->UpdateFromFrame();
-    }
+    // The header is read in the room that the layers around give, and then they hold it and the payload.
+    UpdateEnclosingLayers(toTheEnd);
     // A payload that is as long as the change left it takes back what a layer above that went gave to it. One that a
     // typed length has resized is as long as that length tells of the header that comes back.
     ReadFields();
@@ -243,23 +279,27 @@ bool KProtocol::UndoChange(size_t length, uint32_t payloadLength)
                           std::min<size_t>(LengthAfter(room, payloadLength), mFrame->GetLength()));
     }
     // So does the header's own length, for a header that reads only as far as it tells.
-    UpdateLengthField();
-    if (ReadFields() == change.fieldsBefore) {
-        mUnbacked = change.unbackedBefore;
-        PropagatePayloadLength(payloadLength);
-        updateEnclosingLayers();
-        return true;
-    }
+    if (toTheEnd)
+        UpdateLengthField();
+    if (ReadFields() != change.fieldsBefore)
+        return false;
+    mUnbacked = change.unbackedBefore;
+    PropagatePayloadLength(payloadLength);
+    UpdateEnclosingLayers(false);
+    return true;
+}
 
-    MoveBytesOf(change, false);
-    mFrame->SetLength(frame.size());
-    mFrame->SetBytes(0, frame);
-    mFrame->SetBytesBeyondLength(hidden);
-    for (auto& [layer, explicitLength] : lengths) {
-        layer->mExplicitLength = explicitLength;
-        layer->ReadFields();
+void KProtocol::UpdateEnclosingLayers(bool toTheEnd)
+{
+    // From the outside in, because a length follows that of the layer around it.
+    std::vector<KProtocol*> layers;
+    for (KProtocol* layer = mLower; layer; layer = layer->mLower)
+        layers.push_back(layer);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (toTheEnd)
+            (*layer)->RefreshPayloadLength();
+        (*layer)->UpdateFromFrame();
     }
-    return false;
 }
 
 void KProtocol::RestoreHiddenBytes(const HiddenBytes& hidden)
@@ -342,6 +382,15 @@ std::span<const uint8_t> KProtocol::GetFormBytes() const
 bool KProtocol::KeepsItsHeader(const Layout& layout) const
 {
     return std::ranges::equal(GetFormBytes(), layout.form) && GetEnclosingLength() == layout.enclosingLength;
+}
+
+bool KProtocol::SitsOnAnUndoneChange() const
+{
+    for (const KProtocol* layer = mLower; layer; layer = layer->mLower) {
+        if (layer->mUndidItsChange)
+            return true;
+    }
+    return false;
 }
 
 KProtocol::FieldBytes KProtocol::LocateBytes(const KFieldPlace& field) const
