@@ -25,8 +25,8 @@ public:
     /// The payload takes up the difference.
     void SetFrameLength(int32_t length);
     /// Replaces the current frame's bytes. Bytes of another length are laid out as they are: a header that tells of
-    /// options is taken to have them already. Bytes that were only overwritten are an edit like that of a field, and
-    /// the next recalculation gives the fields that appear bytes of their own.
+    /// options is taken to have them already. Bytes that were only overwritten are an edit like that of a field: the
+    /// next recalculation gives a field that appears bytes of its own, unless it holds bytes that were overwritten.
     void SetFrameBytes(std::span<const uint8_t> bytes);
 
     /// These two take any frame and leave the current one alone. They are null on an unknown bus.

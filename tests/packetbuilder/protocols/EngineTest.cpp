@@ -244,7 +244,7 @@ TEST_F(Engine, AFieldThatHoldsTypedBytesReadsTheBytesWhereTheyAre)
     bytes[13] = 0x00;
     engine.SetFrameBytes(bytes);
     engine.Recalculate();
-    // The tag is the IPv4 header's first four bytes, and the type behind it names nothing.
+    // The tag's control and type are the IPv4 header's first four bytes, and that type names nothing.
     EXPECT_EQ(FrameBytes(), bytes);
     EXPECT_EQ(Chain(), Ids{Id::Ethernet});
 }
