@@ -149,8 +149,15 @@ private:
         const std::vector<uint64_t> values = tripper.OtherValues(field);
         if (values.empty())
             return;
-        const KRoundTrip outcome = tripper.Run(field, values[Pick(values.size())]);
-        Require(tripper.KeptTheRule(field, outcome), "an edit and its reverse give the frame back");
+        const uint64_t value = values[Pick(values.size())];
+        // Perhaps with another frame looked at in between. Made again, the round trip moves the same bytes once more.
+        const bool selectAgain = mInput.ConsumeBool();
+        for (int trip = 0; trip < 2; ++trip) {
+            const KRoundTrip outcome = tripper.Run(field, value, selectAgain);
+            Require(tripper.KeptTheRule(field, outcome), "an edit and its reverse give the frame back");
+            if (outcome != KRoundTrip::Same)
+                return;
+        }
     }
 
     void Edit()

@@ -41,6 +41,18 @@ Bytes SampleBytes(std::string_view name)
     return found != Samples().end() ? found->Build().GetBytes() : Bytes();
 }
 
+/// A DHCP frame without options, whose cookie ends the frame.
+Bytes DhcpWithoutOptions()
+{
+    constexpr uint16_t kTotalLength = 20 + 8 + 240;
+    Bytes bytes = SampleBytes("DHCP");
+    bytes.resize(14 + kTotalLength);
+    bytes[16] = kTotalLength >> 8;
+    bytes[17] = kTotalLength & 0xFF;
+    bytes[39] = 8 + 240;
+    return bytes;
+}
+
 class RoundTrip : public KLayerTest {
 protected:
     KRoundTripper tripper{*this};
@@ -84,16 +96,19 @@ TEST_F(RoundTrip, EditsThatReadAHeaderAnotherWayComeBackByteForByte)
         {"ICMPv4 timestamp", Id::IcmpV4, {"Type"},                                15},
     };
     // clang-format on
-    for (const Case& edit : cases) {
-        SCOPED_TRACE(edit.sample);
-        const Bytes bytes = SampleBytes(edit.sample);
-        ASSERT_FALSE(bytes.empty());
-        tripper.Settle(bytes);
-        const std::optional<KFieldPath> path = tripper.FindField(edit.layer, edit.field);
-        ASSERT_TRUE(path);
-        const Bytes before = tripper.VisibleBytes();
-        EXPECT_EQ(tripper.Run(*path, edit.value), KRoundTrip::Same);
-        EXPECT_EQ(FrameBytes(), before);
+    // Also with another frame looked at in between, when the frame is bound again.
+    for (const bool selectAgain : {false, true}) {
+        for (const Case& edit : cases) {
+            SCOPED_TRACE(edit.sample + std::string(selectAgain ? ", selected again" : ""));
+            const Bytes bytes = SampleBytes(edit.sample);
+            ASSERT_FALSE(bytes.empty());
+            tripper.Settle(bytes);
+            const std::optional<KFieldPath> path = tripper.FindField(edit.layer, edit.field);
+            ASSERT_TRUE(path);
+            const Bytes before = tripper.VisibleBytes();
+            EXPECT_EQ(tripper.Run(*path, edit.value, selectAgain), KRoundTrip::Same);
+            EXPECT_EQ(FrameBytes(), before);
+        }
     }
 }
 
@@ -137,13 +152,8 @@ TEST_F(RoundTrip, AHeaderThatOutgrowsTheFrameTakesTheGrowthBack)
 
 TEST_F(RoundTrip, AHeaderThatShrinksBackGivesTheLayersAboveTheirRoomBack)
 {
-    // DHCP without options, whose cookie ends the frame, in an IPv4 packet of fixed length.
-    Bytes bytes = SampleBytes("DHCP");
-    bytes.resize(14 + 20 + 8 + 240);
-    constexpr uint16_t kTotalLength = 20 + 8 + 240;
-    bytes[16] = kTotalLength >> 8;
-    bytes[17] = kTotalLength & 0xFF;
-    bytes[39] = 8 + 240;
+    // In an IPv4 packet of fixed length.
+    const Bytes bytes = DhcpWithoutOptions();
     for (const bool automaticUdpLength : {true, false}) {
         SCOPED_TRACE(automaticUdpLength);
         tripper.Settle(bytes);
@@ -196,4 +206,40 @@ TEST_F(RoundTrip, AHeaderThatComesBackReadsNoFurtherHeaderThanItsPacketHolds)
     // The authentication header goes, and the options read as a hop-by-hop header that the packet doesn't hold.
     EXPECT_EQ(tripper.Run(*path, 0), KRoundTrip::Same);
     EXPECT_EQ(FrameBytes(), before);
+}
+
+TEST_F(RoundTrip, ARoundTripMadeAgainComesBackAgain)
+{
+    struct Case {
+        const char* sample;
+        Id layer;
+        std::initializer_list<std::string_view> field;
+        uint64_t value;
+        /// Filled up with payload to the greatest length, where what an insertion pushes off the end is kept.
+        bool greatest;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // The least length pads the shorter message.
+        {"ICMPv4 timestamp", Id::IcmpV4, {"Type"},        15, false},
+        // A destination options header pushes the payload's last bytes off the frame.
+        {"ICMPv6 echo",      Id::IPv6,   {"Next Header"}, 60, true},
+    };
+    // clang-format on
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.sample);
+        tripper.Settle(SampleBytes(edit.sample));
+        if (edit.greatest) {
+            engine.SetPayloadLength(KFrameData::kMaxLength - engine.GetPayloadOffset());
+            engine.Recalculate();
+            ASSERT_EQ(frame->GetLength(), KFrameData::kMaxLength);
+        }
+        const std::optional<KFieldPath> path = tripper.FindField(edit.layer, edit.field);
+        ASSERT_TRUE(path);
+        const Bytes before = tripper.VisibleBytes();
+        for (int trip = 0; trip < 3; ++trip) {
+            EXPECT_EQ(tripper.Run(*path, edit.value), KRoundTrip::Same) << "trip " << trip;
+            EXPECT_EQ(FrameBytes(), before) << "trip " << trip;
+        }
+    }
 }

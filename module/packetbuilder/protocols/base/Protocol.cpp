@@ -6,9 +6,17 @@ void KProtocol::SetFrame(KFrameData* frame)
 {
     if (frame == mFrame)
         return;
+    // A frame that is shown again keeps the last change of its header, which the edit that takes it back undoes.
+    if (mFrame && mChange)
+        mKeptChange = KeptChange{mFrame, std::move(*mChange), std::move(mUnbacked)};
     mFrame = frame;
     ResetDefaults();
     ResetFieldCount();
+    if (mKeptChange && frame && mKeptChange->frame.Get() == frame) {
+        mChange = std::move(mKeptChange->change);
+        mUnbacked = std::move(mKeptChange->unbacked);
+        mKeptChange.reset();
+    }
 }
 
 ProtocolId KProtocol::GetNextProtocolId()

@@ -5,6 +5,7 @@
 #include "packetbuilder/protocols/base/ProtocolTable.h"
 #include "packetbuilder/protocols/fields/EntryDescData.h"
 
+#include <memory>
 #include <vector>
 
 enum class ChecksumKind { Tcp, Udp, IPv4 };
@@ -208,6 +209,11 @@ private:
         std::vector<KFieldPlace> fieldsBefore;
         std::vector<FieldId> unbackedBefore;
         uint32_t payloadLengthBefore;
+        /// The bytes that told the header's form before the change and after it: an edit that takes it back returns
+        /// some of those that it changed.
+        std::vector<uint8_t> formBefore;
+        /// Made in the layout in which a lower header changed too, which may have brought it about.
+        bool followsLower = false;
         std::vector<Moved> cut;
         std::vector<Moved> inserted;
         /// The zeros that the frame's least length added at its end, and the bytes that fell off at the greatest.
@@ -216,8 +222,11 @@ private:
         HiddenBytes hidden;
         /// Set once the layout that made the change is over, from then on it can be undone.
         std::optional<std::vector<KFieldPlace>> fieldsAfter;
+        std::vector<uint8_t> formAfter;
         size_t lengthAfter = 0;
         uint32_t payloadLengthAfter = 0;
+        /// The change that this one undid, which an edit that takes the header back again makes once more.
+        std::unique_ptr<Change> undid;
     };
 
     uint32_t GetAvailablePayloadLength() const { return LengthAfter(GetEnclosingLength(), GetHeaderLength()); }
@@ -233,8 +242,12 @@ private:
     std::span<const uint8_t> GetFormBytes() const;
     /// Whether those bytes and the room around the header are as laid out then: then the header has the same fields.
     bool KeepsItsHeader(const Layout& layout) const;
+    /// Whether an edit of the bytes that the header was laid out with takes the change back.
+    bool RestoresFormOf(const Change& change, std::span<const uint8_t> laidOut) const;
     /// Whether a layer below has undone its change in this pass of the layout.
     bool SitsOnAnUndoneChange() const;
+    /// Whether a layer below is changing in this layout.
+    bool SitsOnAChangeInTheMaking() const;
     FieldBytes LocateBytes(const KFieldPlace& field) const;
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.
@@ -277,4 +290,11 @@ private:
     std::optional<Change> mChange;
     /// Since the header was remembered: the layers above may then have the room back that their own change followed.
     bool mUndidItsChange = false;
+    /// The last change of a frame that another has replaced, for when that frame is bound again.
+    struct KeptChange {
+        KRef<KFrameData> frame;
+        Change change;
+        std::vector<FieldId> unbacked;
+    };
+    std::optional<KeptChange> mKeptChange;
 };

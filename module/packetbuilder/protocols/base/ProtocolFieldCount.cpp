@@ -4,8 +4,9 @@
 // as they are, since they are what the user wants there: an option typed into the payload is read as one. So are the
 // bytes of a header that only reads them another way, as long as before or with options that bring themselves.
 //
-// Each change is kept until the next, so that an edit which gives the header its former fields back moves the same
-// bytes back: an edit and its reverse give the frame back.
+// Each change is kept until the next, also while another frame is shown, so that an edit which takes back what made it
+// moves the same bytes back: an edit and its reverse give the frame back. What made it is a byte that told the
+// header's form, or the room around the header, as when a lower header that grew for options shrinks again.
 
 #include "packetbuilder/protocols/base/Protocol.h"
 
@@ -49,6 +50,7 @@ void KProtocol::EndFieldChange()
 {
     if (mChange && !mChange->fieldsAfter && mLayout) {
         mChange->fieldsAfter = mLayout->fields;
+        mChange->formAfter = mLayout->form;
         mChange->lengthAfter = mFrame->GetLength();
         mChange->payloadLengthAfter = LengthAfter(GetEnclosingLength(), GetHeaderLength());
     }
@@ -71,7 +73,10 @@ bool KProtocol::AdjustFieldCount()
     }
     // A header whose change followed from a lower one's may look kept while that lower change has just been undone:
     // its room may come back only once its own change is tried.
-    if (KeepsItsHeader(*mLayout) && !(mChange && SitsOnAnUndoneChange()))
+    const bool sameForm = std::ranges::equal(GetFormBytes(), mLayout->form);
+    const bool sameRoom = GetEnclosingLength() == mLayout->enclosingLength;
+    const bool lowerUndone = mChange && mChange->followsLower && SitsOnAnUndoneChange();
+    if (sameForm && sameRoom && !lowerUndone)
         return false;
     Layout before = std::move(*mLayout);
     mLayout.reset();
@@ -86,7 +91,10 @@ bool KProtocol::AdjustFieldCount()
             mChange.reset();
             return false;
         }
-        if (TakeBackChange(length, payloadLength))
+        // Else the edit takes back what made the change: the bytes that told the header's form, or the room around it.
+        // An edit of other bytes of the header reads them as they are.
+        if ((RestoresFormOf(*mChange, before.form) || !sameRoom || lowerUndone) &&
+            TakeBackChange(length, payloadLength))
             return true;
     }
     // A header as long as before reads its own bytes another way, and the layer above is where it was.
@@ -94,7 +102,8 @@ bool KProtocol::AdjustFieldCount()
         return false;
 
     if (!mChange || mChange->fieldsAfter) {
-        mChange = Change{before.fields, mUnbacked, payloadLength};
+        mChange = Change{before.fields, mUnbacked, payloadLength, before.form};
+        mChange->followsLower = SitsOnAChangeInTheMaking();
         // A cut takes along what a shorter frame keeps beyond its end for when it grows again. Reading a header that
         // reaches beyond the end has grown the frame over some of those already.
         const auto frame = mFrame->GetRawBytes();
@@ -128,8 +137,9 @@ size_t KProtocol::CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fi
             !mFrame->GetFieldStore().DropField(bytes.offset, bytes.count, {GetId(), field->id}))
             continue;
         mChange->cut.push_back({{GetId(), field->id}, bytes.count});
-        const auto first = before.bytes.begin() + (bytes.offset - mBitOffset / 8);
-        before.bytes.erase(first, first + bytes.count);
+        const size_t first = std::min(bytes.offset - mBitOffset / 8, before.bytes.size());
+        before.bytes.erase(before.bytes.begin() + first,
+                           before.bytes.begin() + first + std::min(bytes.count, before.bytes.size() - first));
         cut += bytes.count;
     }
     if (cut)
@@ -194,7 +204,8 @@ size_t KProtocol::InsertAppearedFields(const Layout& before, std::vector<KFieldP
 bool KProtocol::ComeBack()
 {
     // Only an edit of the header's own bytes may have been the reverse of its change.
-    if (!mFrame || !mLayout || !mChange || mChange->fieldsAfter != mLayout->fields || KeepsItsHeader(*mLayout) ||
+    if (!mFrame || !mLayout || !mChange || mChange->fieldsAfter != mLayout->fields ||
+        !RestoresFormOf(*mChange, mLayout->form) ||
         !TakeBackChange(mFrame->GetLength(), LengthAfter(GetEnclosingLength(), mLayout->headerLength)))
         return false;
     RememberFieldCount();
@@ -207,12 +218,22 @@ bool KProtocol::TakeBackChange(size_t length, uint32_t payloadLength)
     const std::vector<FieldId> unbacked = mUnbacked;
     if (!UndoChange(length, payloadLength))
         return false;
+    mUndidItsChange = true;
+    // An undone undoing gives back the change that it undid, with what that keeps of the frame.
+    if (mChange->undid) {
+        Change made = std::move(*mChange->undid);
+        made.fieldsAfter.reset();
+        made.followsLower = SitsOnAChangeInTheMaking();
+        mChange = std::move(made);
+        return true;
+    }
     // The undoing is a change in its turn, which an edit that takes the header back again undoes.
-    Change undoing{std::move(mChange->fieldsAfter).value(), unbacked, payloadLength};
+    Change undoing{*mChange->fieldsAfter, unbacked, payloadLength, mChange->formAfter};
+    undoing.followsLower = SitsOnAChangeInTheMaking();
     undoing.cut.assign(mChange->inserted.rbegin(), mChange->inserted.rend());
     undoing.inserted.assign(mChange->cut.rbegin(), mChange->cut.rend());
+    undoing.undid = std::make_unique<Change>(std::move(*mChange));
     mChange = std::move(undoing);
-    mUndidItsChange = true;
     return true;
 }
 
@@ -232,6 +253,8 @@ bool KProtocol::UndoChange(size_t length, uint32_t payloadLength)
             return false;
         if (PutBackChange(length, payloadLength, toTheEnd))
             return true;
+        // The trial may have shortened the frame, and every field goes back to where it was before the bytes do.
+        mFrame->SetLength(KFrameData::kMaxLength);
         MoveBytesOf(*mChange, false);
         mFrame->SetLength(frame.size());
         mFrame->SetBytes(0, frame);
@@ -268,15 +291,19 @@ bool KProtocol::PutBackChange(size_t length, uint32_t payloadLength, bool toTheE
     // The header is read in the room that the layers around give, and then they hold it and the payload.
     UpdateEnclosingLayers(toTheEnd);
     // A payload that is as long as the change left it takes back what a layer above that went gave to it. One that a
-    // typed length has resized is as long as that length tells of the header that comes back.
+    // typed length has resized is as long as that length tells of the header that comes back, and so is one that a
+    // length of the user's own holds, as the frame reads when it is bound again.
     ReadFields();
-    if (payloadLength == change.payloadLengthAfter)
+    const std::optional<uint32_t> told = ReadLengthField();
+    if (payloadLength == change.payloadLengthAfter) {
         payloadLength = change.payloadLengthBefore;
-    else if (const std::optional<uint32_t> told = ReadLengthField(); resized && told) {
+    } else if (resized && told) {
         payloadLength = *told;
         const uint32_t room = GetAvailablePayloadLength();
         mFrame->SetLength(mFrame->GetLength() -
                           std::min<size_t>(LengthAfter(room, payloadLength), mFrame->GetLength()));
+    } else if (told && !mAutomaticLength) {
+        payloadLength = std::min(*told, GetAvailablePayloadLength());
     }
     // So does the header's own length, for a header that reads only as far as it tells.
     if (toTheEnd)
@@ -384,10 +411,39 @@ bool KProtocol::KeepsItsHeader(const Layout& layout) const
     return std::ranges::equal(GetFormBytes(), layout.form) && GetEnclosingLength() == layout.enclosingLength;
 }
 
+bool KProtocol::RestoresFormOf(const Change& change, std::span<const uint8_t> laidOut) const
+{
+    // Each byte that the edit has changed is back as it was before the change, and one of them is a byte that the
+    // change followed: the edit had left it as the change found it. Other bytes, such as those of a field that was
+    // edited since, only read another way.
+    const auto form = GetFormBytes();
+    const auto& before = change.formBefore;
+    const auto& after = change.formAfter;
+    const size_t count = std::min({form.size(), laidOut.size(), before.size(), after.size()});
+    bool restores = false;
+    for (size_t i = 0; i < count; ++i) {
+        if (form[i] == laidOut[i])
+            continue;
+        if (form[i] != before[i])
+            return false;
+        restores = restores || (laidOut[i] == after[i] && after[i] != before[i]);
+    }
+    return restores;
+}
+
 bool KProtocol::SitsOnAnUndoneChange() const
 {
     for (const KProtocol* layer = mLower; layer; layer = layer->mLower) {
         if (layer->mUndidItsChange)
+            return true;
+    }
+    return false;
+}
+
+bool KProtocol::SitsOnAChangeInTheMaking() const
+{
+    for (const KProtocol* layer = mLower; layer; layer = layer->mLower) {
+        if (layer->mChange && !layer->mChange->fieldsAfter)
             return true;
     }
     return false;

@@ -180,7 +180,7 @@ KRoundTrip KRoundTripper::Run(std::span<const uint8_t> bytes, const KFieldPath& 
     return Run(path, value);
 }
 
-KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value)
+KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value, bool selectAgain)
 {
     const Bytes before = VisibleBytes();
     const auto layout = [&] {
@@ -205,6 +205,10 @@ KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value)
     mEditedTheHeadersAlone = !typedLength && layout() == layoutBefore && !Resizes(sizesBefore, GetFieldSizes(path));
     if (const std::optional<uint64_t> written = Read(path); !written || *written != value)
         return written ? KRoundTrip::Overwritten : KRoundTrip::Gone;
+    if (selectAgain) {
+        mBench.engine.Parse(nullptr);
+        mBench.engine.Parse(mBench.frame.Get());
+    }
     if (!Write(path, *old))
         return KRoundTrip::Gone;
     const Bytes after = VisibleBytes();

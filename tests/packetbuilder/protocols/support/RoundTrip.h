@@ -54,8 +54,9 @@ public:
 
     /// From the settled frame of these bytes: writes the value, recalculates, writes the old value back, recalculates.
     KRoundTrip Run(std::span<const uint8_t> bytes, const KFieldPath& path, uint64_t value);
-    /// The same on the current frame, which is left as the round trip made it.
-    KRoundTrip Run(const KFieldPath& path, uint64_t value);
+    /// The same on the current frame, which is left as the round trip made it. With `selectAgain` the frame is selected
+    /// again between the writes, as when another frame is looked at in between.
+    KRoundTrip Run(const KFieldPath& path, uint64_t value, bool selectAgain = false);
     /// Whether the last round trip, which came back so, kept the rule: an edit of the headers alone and its reverse
     /// give the frame back.
     bool KeptTheRule(const KFieldPath& path, KRoundTrip outcome) const;
