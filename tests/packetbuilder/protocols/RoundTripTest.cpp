@@ -53,6 +53,16 @@ Bytes DhcpWithoutOptions()
     return bytes;
 }
 
+/// A field of a sample, written with another value and then with its own again.
+struct Case {
+    const char* sample;
+    Id layer;
+    std::initializer_list<std::string_view> field;
+    uint64_t value;
+    /// Filled up with payload to the greatest length, where what an insertion pushes off the end is kept.
+    bool greatest = false;
+};
+
 class RoundTrip : public KLayerTest {
 protected:
     KRoundTripper tripper{*this};
@@ -78,12 +88,6 @@ TEST_F(RoundTrip, EveryFieldOfEverySampleDefaultPacketAndTemplateComesBack)
 
 TEST_F(RoundTrip, EditsThatReadAHeaderAnotherWayComeBackByteForByte)
 {
-    struct Case {
-        const char* sample;
-        Id layer;
-        std::initializer_list<std::string_view> field;
-        uint64_t value;
-    };
     // clang-format off
     const Case cases[] = {
         // Without the cookie the options are no options, and with it again they are.
@@ -210,14 +214,6 @@ TEST_F(RoundTrip, AHeaderThatComesBackReadsNoFurtherHeaderThanItsPacketHolds)
 
 TEST_F(RoundTrip, ARoundTripMadeAgainComesBackAgain)
 {
-    struct Case {
-        const char* sample;
-        Id layer;
-        std::initializer_list<std::string_view> field;
-        uint64_t value;
-        /// Filled up with payload to the greatest length, where what an insertion pushes off the end is kept.
-        bool greatest;
-    };
     // clang-format off
     const Case cases[] = {
         // The least length pads the shorter message.
