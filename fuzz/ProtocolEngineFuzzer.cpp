@@ -146,18 +146,31 @@ private:
         if (fields.empty())
             return;
         const KFieldPath& field = fields[Pick(fields.size())];
-        const std::vector<uint64_t> values = tripper.OtherValues(field);
-        if (values.empty())
+        const std::optional<uint64_t> value = PickOtherValue(tripper, field);
+        if (!value)
             return;
-        const uint64_t value = values[Pick(values.size())];
-        // Perhaps with another frame looked at in between. Made again, the round trip moves the same bytes once more.
+        // Perhaps with another frame looked at in between. Made again, the round trip gives the frame back once more.
         const bool selectAgain = mInput.ConsumeBool();
         for (int trip = 0; trip < 2; ++trip) {
-            const KRoundTrip outcome = tripper.Run(field, value, selectAgain);
-            Require(tripper.KeptTheRule(field, outcome), "an edit and its reverse give the frame back");
-            if (outcome != KRoundTrip::Same)
-                return;
+            Require(KRoundTripper::GaveTheFrameBack(tripper.Run(field, *value, selectAgain)),
+                    "an edit and its reverse give the frame back");
         }
+
+        const KFieldPath& other = fields[Pick(fields.size())];
+        const std::optional<uint64_t> otherValue = PickOtherValue(tripper, other);
+        const std::optional<uint64_t> firstValue = PickOtherValue(tripper, field);
+        if (otherValue && firstValue)
+            Require(KRoundTripper::GaveTheFrameBack(
+                        tripper.RunInReverse(field, *firstValue, other, *otherValue, mInput.ConsumeBool())),
+                    "edits undone in reverse order give the frame back");
+    }
+
+    std::optional<uint64_t> PickOtherValue(KRoundTripper& tripper, const KFieldPath& field)
+    {
+        const std::vector<uint64_t> values = tripper.OtherValues(field);
+        if (values.empty())
+            return std::nullopt;
+        return mInput.ConsumeBool() ? values[Pick(values.size())] : mInput.ConsumeIntegral<uint64_t>();
     }
 
     void Edit()

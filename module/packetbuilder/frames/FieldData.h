@@ -2,6 +2,8 @@
 
 #include "objectmodel/OMData.h"
 
+#include <algorithm>
+
 /// The bytes of an optional field, which outlive its removal from the frame.
 struct KFieldData : KOMData {
     /// The frame that the field belongs to. Offsets and counts are in bytes.
@@ -21,6 +23,11 @@ struct KFieldData : KOMData {
     enum class State { InFrame, Held };
 
     KFieldData(size_t position, size_t count, State state) : KOMData(count), position(position), state(state) {}
+
+    bool operator==(const KFieldData& other) const
+    {
+        return position == other.position && state == other.state && std::ranges::equal(GetBytes(), other.GetBytes());
+    }
 
     /// Where the bytes are in the frame, or would be.
     size_t position;

@@ -103,17 +103,33 @@ bool KFrameData::GetBytes(size_t offset, std::span<uint8_t> target) const
     return CopyCommon(GetRawBytes().subspan(std::min(offset, mLength)), target) == target.size();
 }
 
-void KFrameData::SetBytesBeyondLength(std::span<const uint8_t> bytes)
-{
-    bytes = bytes.first(std::min(bytes.size(), kMaxLength - mLength));
-    mBytes.SetLength(mLength + bytes.size());
-    std::ranges::copy(bytes, mBytes.GetBytes().begin() + mLength);
-}
-
 bool KFrameData::SetBytes(size_t offset, std::span<const uint8_t> bytes)
 {
     SetModified();
     return CopyCommon(bytes, mBytes.GetBytes().first(mLength).subspan(std::min(offset, mLength))) == bytes.size();
+}
+
+KFrameState KFrameData::SaveState() const
+{
+    const auto bytes = mBytes.GetBytes();
+    return {{bytes.begin(), bytes.end()}, mLength, mLayout.minimumLength, mFieldStore.GetContents()};
+}
+
+bool KFrameData::HasState(const KFrameState& state) const
+{
+    // The least length follows from the bytes.
+    return mLength == state.length && std::ranges::equal(mBytes.GetBytes(), state.bytes) &&
+           mFieldStore.Holds(state.fields);
+}
+
+void KFrameData::RestoreState(const KFrameState& state)
+{
+    mBytes.SetBytes(state.bytes);
+    mLayout.minimumLength = state.minimumLength;
+    mFieldStore.SetContents(state.fields);
+    SetModified();
+    if (std::exchange(mLength, state.length) != state.length)
+        TellObserver();
 }
 
 uint32_t KFrameData::GetChannelNumber() const

@@ -4,6 +4,7 @@
 #include "objectmodel/OMNumber.h"
 #include "objectmodel/OMString.h"
 #include "objectmodel/OMUserSettings.h"
+#include "packetbuilder/frames/FrameEdits.h"
 #include "packetbuilder/frames/ProtDataMap.h"
 #include "packetbuilder/settings/MacIdSelection.h"
 
@@ -35,7 +36,7 @@ public:
     static constexpr size_t kMaxLength = 1600;
 
     KFrameData();
-    /// The copy is unmodified, has an empty field store and no observer.
+    /// The copy is unmodified, has an empty field store, no edits and no observer.
     KFrameData(const KFrameData& other);
     KFrameData& operator=(const KFrameData&) = delete;
 
@@ -53,9 +54,6 @@ public:
 
     /// As many bytes as the length says; valid until that changes.
     std::span<const uint8_t> GetRawBytes() const { return mBytes.GetBytes().first(mLength); }
-    /// Those that come back when the frame grows again.
-    std::span<const uint8_t> GetBytesBeyondLength() const { return mBytes.GetBytes().subspan(mLength); }
-    void SetBytesBeyondLength(std::span<const uint8_t> bytes);
     /// Sets the length too, whatever the minimum length is, and pads with zeros. No bytes change nothing.
     void SetRawBytes(std::span<const uint8_t> bytes);
     void SetPayloadBytes(std::span<const uint8_t> bytes, size_t offset, bool setLength);
@@ -68,6 +66,12 @@ public:
     bool GetBytes(size_t offset, std::span<uint8_t> target) const override;
     bool SetBytes(size_t offset, std::span<const uint8_t> bytes) override;
     KProtDataMap& GetFieldStore() { return mFieldStore; }
+
+    /// What an edit and its reverse give back.
+    KFrameEdits& GetEdits() { return mEdits; }
+    KFrameState SaveState() const;
+    bool HasState(const KFrameState& state) const;
+    void RestoreState(const KFrameState& state);
 
     /// Whether the fields that are on show have to be read again.
     bool IsModified() const { return mModified; }
@@ -138,6 +142,7 @@ private:
     size_t mLength = kMinLength;
     bool mModified = false;
     KProtDataMap mFieldStore{*this};
+    KFrameEdits mEdits;
     Notes mNotes;
     Layout mLayout;
 };

@@ -74,3 +74,18 @@ void KProtDataMap::ShiftOthers(const KFieldData& moved)
         }
     }
 }
+
+bool KProtDataMap::Holds(const Contents& contents) const
+{
+    return GetContents() == contents;
+}
+
+KProtDataMap::Contents KProtDataMap::GetContents() const
+{
+    Contents contents;
+    for (const auto& [protocol, fields] : mProtocols) {
+        if (!fields.empty())
+            contents.emplace(protocol, fields);
+    }
+    return contents;
+}

@@ -14,6 +14,9 @@ public:
         uint32_t field;
     };
 
+    /// The fields of each protocol, by field id.
+    using Contents = std::map<ProtocolId, std::map<uint32_t, KFieldData>>;
+
     explicit KProtDataMap(KFieldData::KIDataAccess& frame) : mFrame(frame) {}
     KProtDataMap(const KProtDataMap&) = delete;
     KProtDataMap& operator=(const KProtDataMap&) = delete;
@@ -30,13 +33,18 @@ public:
     bool TakeOutField(Key key);
     bool RestoreField(Key key);
 
+    /// Whether it holds just these, as GetContents gives them.
+    bool Holds(const Contents& contents) const;
+    /// Without the protocols of which it holds nothing.
+    Contents GetContents() const;
+    void SetContents(const Contents& contents) { mProtocols = contents; }
+
 private:
-    /// The fields of one protocol, by field id.
-    using KProtData = std::map<uint32_t, KFieldData>;
+    using KProtData = Contents::mapped_type;
 
     KFieldData* Find(Key key, KFieldData::State state);
     void ShiftOthers(const KFieldData& moved);
 
     KFieldData::KIDataAccess& mFrame;
-    std::map<ProtocolId, KProtData> mProtocols;
+    Contents mProtocols;
 };

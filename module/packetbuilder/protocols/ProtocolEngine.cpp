@@ -41,7 +41,11 @@ void KProtocolEngine::Parse(KOMObject* object)
     if (frame && frame != mFrame)
         frame->ForgetPayloadLengthValue();
     mFrame = frame;
+    LayOutFromScratch();
+}
 
+void KProtocolEngine::LayOutFromScratch()
+{
     mChain.clear();
     for (const KRef<KProtocol>& protocol : mProtocols) {
         protocol->SetFrame(mFrame);
@@ -63,8 +67,23 @@ void KProtocolEngine::Parse(KOMObject* object)
 
 void KProtocolEngine::Recalculate()
 {
-    if (mFrame)
+    if (!mFrame)
+        return;
+    KFrameEdits& edits = mFrame->GetEdits();
+    if (edits.IsTakenBack()) {
+        // The frame is as it was before an edit, and its layers read it as when it is shown again, without a change.
+        const KFrameState state = mFrame->SaveState();
+        for (const KRef<KProtocol>& protocol : mProtocols)
+            protocol->SetFrame(nullptr);
+        LayOutFromScratch();
+        if (!mFrame->HasState(state)) {
+            mFrame->RestoreState(state);
+            RememberFieldCounts();
+        }
+    } else {
         LayOut(Pass::Recalculation);
+    }
+    edits.End(*mFrame);
 }
 
 void KProtocolEngine::ForgetFrame(const KFrameData& frame)
@@ -92,8 +111,6 @@ void KProtocolEngine::LayOut(Pass pass)
     mFrame->SetValid(valid);
     // With the lengths and checksums that the layers have written since they were placed: the next edit starts here.
     RememberFieldCounts();
-    for (KProtocol* layer : mChain)
-        layer->EndFieldChange();
     // What the fields tell may be new even where the bytes are not, as after switching a calculation off.
     mFrame->SetModified();
 }
@@ -104,15 +121,7 @@ void KProtocolEngine::BuildChain(Pass pass)
     KProtocol* layer = FindProtocol(LinkProtocolOf(mContext));
     while (layer && std::count(mChain.begin(), mChain.begin() + count, layer) == 0) {
         PlaceLayer(*layer, count++, pass);
-        KProtocol* next = FindProtocol(layer->GetNextProtocolId());
-        // An edit that leaves the layer above unreadable may be the one that takes its last change back.
-        if (!next && pass == Pass::Recalculation && count < mChain.size()) {
-            KProtocol& above = *mChain[count];
-            above.SetBitOffset(layer->GetHeaderEndBitOffset());
-            if (above.ComeBack())
-                next = FindProtocol(layer->GetNextProtocolId());
-        }
-        layer = next;
+        layer = FindProtocol(layer->GetNextProtocolId());
     }
     CutChain(count);
 
@@ -191,11 +200,33 @@ void KProtocolEngine::SetFrameBytes(std::span<const uint8_t> bytes)
         return;
     bytes = bytes.first(std::min(bytes.size(), KFrameData::kMaxLength));
     const bool resized = bytes.size() != mFrame->GetLength();
+    if (!resized && TakesBackAnOverwrite(bytes))
+        return;
     if (resized)
         SetFrameLength(bytes.size());
     mFrame->SetRawBytes(bytes);
     if (resized)
         Parse(mFrame);
+}
+
+bool KProtocolEngine::TakesBackAnOverwrite(std::span<const uint8_t> bytes)
+{
+    // The edit is of the bytes from the first that changes to the last.
+    const auto old = mFrame->GetRawBytes();
+    const size_t first = std::mismatch(old.begin(), old.end(), bytes.begin()).first - old.begin();
+    if (first == old.size())
+        return false;
+    const size_t end = old.size() - (std::mismatch(old.rbegin(), old.rend(), bytes.rbegin()).first - old.rbegin());
+    const auto text = [&](std::span<const uint8_t> from) {
+        const auto changed = from.subspan(first, end - first);
+        return std::string(changed.begin(), changed.end());
+    };
+    KFrameEdits& edits = mFrame->GetEdits();
+    const KFrameEdits::Target target{KFrameEdits::Target::kRawFrame, ProtocolId::None, static_cast<uint32_t>(first)};
+    if (edits.TakeBack(*mFrame, target, text(bytes)))
+        return true;
+    edits.Begin(*mFrame, target, text(old));
+    return false;
 }
 
 KRef<KOMString> KProtocolEngine::GetSourceMacText(KFrameData& frame) const

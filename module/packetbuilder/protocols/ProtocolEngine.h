@@ -26,7 +26,8 @@ public:
     void SetFrameLength(int32_t length);
     /// Replaces the current frame's bytes. Bytes of another length are laid out as they are: a header that tells of
     /// options is taken to have them already. Bytes that were only overwritten are an edit like that of a field: the
-    /// next recalculation gives a field that appears bytes of its own, unless it holds bytes that were overwritten.
+    /// next recalculation gives a field that appears bytes of its own, unless it holds bytes that were overwritten, and
+    /// writing the bytes that it replaced back gives the frame back (KFrameEdits).
     void SetFrameBytes(std::span<const uint8_t> bytes);
 
     /// These two take any frame and leave the current one alone. They are null on an unknown bus.
@@ -59,6 +60,8 @@ public:
 private:
     enum class Pass { Parse, Recalculation };
 
+    /// With the layers as a newly bound frame has them.
+    void LayOutFromScratch();
     void LayOut(Pass pass);
     void BuildChain(Pass pass);
     void PlaceLayer(KProtocol& layer, size_t index, Pass pass);
@@ -66,6 +69,9 @@ private:
     void RememberFieldCounts();
     void CutChain(size_t count);
     void UpdateLayers(size_t count);
+    /// Whether the overwrite of the current frame's bytes by these takes its newest edit of those bytes back, as
+    /// KFrameEdits has it; else it begins an edit.
+    bool TakesBackAnOverwrite(std::span<const uint8_t> bytes);
     KProtocol* FindProtocol(ProtocolId id) const;
 
     KIProtocolContext& mContext;

@@ -20,7 +20,8 @@ public:
     FieldId GetFieldId(size_t ordinal) override { return ordinal < GetFieldCount() ? ordinal : kNoField; }
     KRef<KEntryDescData> CreateEntryDescriptor(FieldId) override { return nullptr; }
     bool ReadField(FieldId, KEntryDescData&) override { return false; }
-    bool WriteField(FieldId, KOMValue&) override { return false; }
+    bool ReadValue(FieldId, KOMValue&) override { return false; }
+    bool WriteValue(FieldId, KOMValue&) override { return false; }
 
 protected:
     std::vector<KFieldPlace> ListFields() override

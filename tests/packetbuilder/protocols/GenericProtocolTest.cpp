@@ -167,8 +167,10 @@ TEST_F(GenericProtocol, ADoIpPayloadIsAsLongAsItsTypeNeeds)
     Load(DefaultPacket(Id::DoIp));
     const std::tuple<uint32_t, uint32_t, uint32_t> steps[] = {{2, 0x0004, 33}, {2, 0x0005, 11}, {1, 0x0005, 12},
                                                               {2, 0x1234, 12}, {2, 0x0001, 0},  {2, 0x8001, 4}};
+    // Another unknown type each time, so that no version written back takes the frame back to an earlier step.
+    uint32_t unknown = 0x1234;
     for (const auto& [version, type, length] : steps) {
-        Write(Id::DoIp, NToken::kDoIpPayloadType, 0x1234);
+        Write(Id::DoIp, NToken::kDoIpPayloadType, unknown++);
         Write(Id::DoIp, NToken::kDoIpVersion, version);
         Write(Id::DoIp, NToken::kDoIpPayloadType, type);
         EXPECT_EQ(std::tuple(Word(48), Word(38)), std::tuple(length, length + 16)) << type;

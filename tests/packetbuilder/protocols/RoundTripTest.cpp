@@ -77,12 +77,50 @@ TEST_F(RoundTrip, EveryFieldOfEverySampleDefaultPacketAndTemplateComesBack)
         settings.busProtocol = start.bus;
         tripper.RunAll(start.bytes, [&](const KFieldPath& path, uint64_t value, KRoundTrip outcome) {
             ++count;
-            EXPECT_TRUE(tripper.KeptTheRule(path, outcome))
+            EXPECT_TRUE(KRoundTripper::GaveTheFrameBack(outcome))
                 << start.name << ": layer " << path.layer << ", field " << path.ids.back() << " = " << value
                 << " came back " << GetRoundTripName(outcome);
         });
     }
     // Each field with several values, so that headers grow, shrink and read otherwise.
+    EXPECT_GT(count, 10'000u);
+}
+
+TEST_F(RoundTrip, EditsUndoneInTheReverseOrderGiveEveryFrameBack)
+{
+    // Each field with a field half the frame's fields further on, often of another layer: A, B, B back, A back. Then,
+    // for every field, the same field of another frame of the same bytes is edited and written back in between.
+    size_t count = 0;
+    for (const Start& start : AllStarts()) {
+        settings.busProtocol = start.bus;
+        tripper.Settle(start.bytes);
+        const std::vector<KFieldPath> fields = tripper.ListNumericFields();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const KFieldPath& a = fields[i];
+            const KFieldPath& b = fields[(i + fields.size() / 2) % fields.size()];
+            tripper.Settle(start.bytes);
+            const std::vector<uint64_t> aValues = tripper.OtherValues(a);
+            const std::vector<uint64_t> bValues = tripper.OtherValues(b);
+            if (aValues.empty() || bValues.empty())
+                continue;
+            const uint64_t aValue = aValues[i % aValues.size()];
+            const uint64_t bValue = bValues[(i + 1) % bValues.size()];
+            const auto report = [&](const char* how, KRoundTrip outcome) {
+                ++count;
+                EXPECT_TRUE(KRoundTripper::GaveTheFrameBack(outcome))
+                    << start.name << " " << how << ": layer " << a.layer << ", field " << a.ids.back() << " = "
+                    << aValue << ", layer " << b.layer << ", field " << b.ids.back() << " = " << bValue << " came back "
+                    << GetRoundTripName(outcome);
+            };
+            for (const bool selectAgain : {false, true}) {
+                tripper.Settle(start.bytes);
+                report(selectAgain ? "selected again" : "in reverse",
+                       tripper.RunInReverse(a, aValue, b, bValue, selectAgain));
+            }
+            tripper.Settle(start.bytes);
+            report("beside another frame", tripper.RunBeside(start.bytes, a, aValue));
+        }
+    }
     EXPECT_GT(count, 10'000u);
 }
 
@@ -114,6 +152,72 @@ TEST_F(RoundTrip, EditsThatReadAHeaderAnotherWayComeBackByteForByte)
             EXPECT_EQ(FrameBytes(), before);
         }
     }
+}
+
+TEST_F(RoundTrip, ALengthAnOptionTypeAndEditsTakenBackInTurnComeBackByteForByte)
+{
+    // A total length that leaves the DHCP message no room gives the frame back, and reads what was typed.
+    const Bytes dhcp = SampleBytes("DHCP");
+    tripper.Settle(dhcp);
+    const std::optional<KFieldPath> totalLength = tripper.FindField(Id::IPv4, {"Total Length"});
+    ASSERT_TRUE(totalLength);
+    EXPECT_EQ(tripper.Run(*totalLength, 0), KRoundTrip::Same);
+    EXPECT_EQ(tripper.Read(*totalLength), 316u);
+    EXPECT_EQ(FrameBytes(), dhcp);
+
+    // An option that no type names takes its bytes along, and the subnet mask's type brings them back.
+    tripper.Settle(dhcp);
+    KEntryDescDataList options;
+    options.Rebuild(engine.FindLayer(Id::Dhcp));
+    const auto mask = std::ranges::find_if(options, [](const KEntryDescData* field) {
+        return field->GetChildren().Count() > 0 && field->GetChildren().At(0)->GetName() == "Type" &&
+               field->GetChildren().At(0)->GetValue().ToText() == "1";
+    });
+    ASSERT_NE(mask, options.end());
+    const KFieldPath maskType{3, Id::Dhcp, {(*mask)->GetFieldId(), (*mask)->GetChildren().At(0)->GetFieldId()}};
+    EXPECT_EQ(tripper.Run(maskType, 0), KRoundTrip::Same);
+    EXPECT_EQ(FrameBytes(), dhcp);
+
+    // An audio stream made another subtype, under another Ethernet type, taken back in turn.
+    const Bytes audio = SampleBytes("AAF");
+    tripper.Settle(audio);
+    const std::optional<KFieldPath> subtype = tripper.FindField(Id::Avtp, {"Subtype"});
+    const std::optional<KFieldPath> type = tripper.FindField(Id::Ethernet, {"Type"});
+    ASSERT_TRUE(subtype && type);
+    EXPECT_EQ(tripper.RunInReverse(*subtype, 88, *type, 0x22F1), KRoundTrip::Same);
+    EXPECT_EQ(FrameBytes(), audio);
+
+    // A Sync made another message, while an announcement is made the same message and back.
+    const Bytes sync = SampleBytes("PTP Sync");
+    tripper.Settle(sync);
+    const std::optional<KFieldPath> message = tripper.FindField(Id::Ptp, {"Message Type"});
+    ASSERT_TRUE(message);
+    EXPECT_EQ(tripper.RunBeside(SampleBytes("PTP Announce"), *message, 15), KRoundTrip::Same);
+    EXPECT_EQ(FrameBytes(), sync);
+}
+
+TEST_F(RoundTrip, AnOverwriteOfTheRawFrameAndItsReverseGiveTheFrameBack)
+{
+    // Between a length typed into a field and the length typed back, a VLAN tag's type typed over the Ethernet type
+    // and the Ethernet type typed back over it.
+    const Bytes dhcp = SampleBytes("DHCP");
+    tripper.Settle(dhcp);
+    const std::optional<KFieldPath> totalLength = tripper.FindField(Id::IPv4, {"Total Length"});
+    ASSERT_TRUE(totalLength);
+    ASSERT_TRUE(tripper.Write(*totalLength, 0));
+    const Bytes written = FrameBytes();
+    const auto overwrite = [&](uint8_t byte) {
+        Bytes typed = FrameBytes();
+        typed[12] = byte;
+        engine.SetFrameBytes(typed);
+        engine.Recalculate();
+    };
+    overwrite(0x81);
+    ASSERT_EQ(Chain(), (std::vector{Id::Ethernet}));
+    overwrite(0x08);
+    EXPECT_EQ(FrameBytes(), written);
+    ASSERT_TRUE(tripper.Write(*totalLength, 316));
+    EXPECT_EQ(FrameBytes(), dhcp);
 }
 
 TEST_F(RoundTrip, ACookieSetRightReadsTheOptionsWhereTheyAre)

@@ -94,7 +94,7 @@ bool KGenericProtocolManager::EditField(Token token, Write write)
     return true;
 }
 
-bool KGenericProtocolManager::WriteField(FieldId token, KOMValue& value)
+bool KGenericProtocolManager::WriteValue(FieldId token, KOMValue& value)
 {
     if (!EditField(token, [&](const KFieldCoder& coder) { return coder.Write(value); }))
         return false;

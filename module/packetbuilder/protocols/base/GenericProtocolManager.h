@@ -27,8 +27,6 @@ public:
     bool CanReuse(const KEntryDescData& descriptor) override;
     bool ReadField(FieldId token, KEntryDescData& descriptor) override;
     bool UpdateEntryDescriptor(FieldId token, KEntryDescData& descriptor) override;
-    /// A number that the field is too narrow for is clamped, in the value too.
-    bool WriteField(FieldId token, KOMValue& value) override;
     /// Of the top-level fields.
     uint32_t GetTotalFieldBits();
 
@@ -68,6 +66,9 @@ protected:
 
     virtual LengthField GetLengthField() const { return {}; }
     std::vector<KFieldPlace> ListFields() override;
+    bool ReadValue(FieldId token, KOMValue& value) override;
+    /// A number that the field is too narrow for is clamped, in the value too.
+    bool WriteValue(FieldId token, KOMValue& value) override;
     std::optional<uint32_t> ReadLengthField() const override;
     void WriteLengthField(uint32_t payloadLength) override;
 
@@ -78,7 +79,7 @@ protected:
     std::optional<KFieldCoder> GetFieldCoder(NIPB::Token token) const;
     /// As the held packet has it.
     std::optional<uint64_t> ReadNumber(NIPB::Token token) const;
-    /// Into the frame, without what WriteField does beyond that.
+    /// Into the frame, without what WriteValue does beyond that.
     bool WriteNumber(NIPB::Token token, uint64_t number);
 
 private:

@@ -119,10 +119,15 @@ bool KGenericProtocolManager::CanReuse(const KEntryDescData& descriptor)
 bool KGenericProtocolManager::ReadField(FieldId token, KEntryDescData& descriptor)
 {
     const KTokenEntry* entry = GetTokens().FindTokenEntry(token);
-    if (!entry)
-        return false;
-    descriptor.GetFlags().automatic = entry->isChecksum && GetAutomaticChecksum();
-    return KFieldCoder(*mHeld.GetLibrary(), entry->field).Read(descriptor.GetValue());
+    if (entry)
+        descriptor.GetFlags().automatic = entry->isChecksum && GetAutomaticChecksum();
+    return ReadValue(token, descriptor.GetValue());
+}
+
+bool KGenericProtocolManager::ReadValue(FieldId token, KOMValue& value)
+{
+    const KTokenEntry* entry = GetTokens().FindTokenEntry(token);
+    return entry && KFieldCoder(*mHeld.GetLibrary(), entry->field).Read(value);
 }
 
 bool KGenericProtocolManager::UpdateEntryDescriptor(FieldId token, KEntryDescData& descriptor)

@@ -6,17 +6,22 @@ void KProtocol::SetFrame(KFrameData* frame)
 {
     if (frame == mFrame)
         return;
-    // A frame that is shown again keeps the last change of its header, which the edit that takes it back undoes.
-    if (mFrame && mChange)
-        mKeptChange = KeptChange{mFrame, std::move(*mChange), std::move(mUnbacked)};
     mFrame = frame;
     ResetDefaults();
     ResetFieldCount();
-    if (mKeptChange && frame && mKeptChange->frame.Get() == frame) {
-        mChange = std::move(mKeptChange->change);
-        mUnbacked = std::move(mKeptChange->unbacked);
-        mKeptChange.reset();
-    }
+}
+
+bool KProtocol::WriteField(FieldId id, KOMValue& value)
+{
+    if (!mFrame)
+        return false;
+    KFrameEdits& edits = mFrame->GetEdits();
+    const KFrameEdits::Target target{GetPlace(), GetId(), id};
+    if (edits.TakeBack(*mFrame, target, value.ToText().c_str()))
+        return true;
+    if (const KRef<KOMValue> before = value.Clone(); ReadValue(id, *before))
+        edits.Begin(*mFrame, target, before->ToText().c_str());
+    return WriteValue(id, value);
 }
 
 ProtocolId KProtocol::GetNextProtocolId()

@@ -5,7 +5,6 @@
 #include "packetbuilder/protocols/base/ProtocolTable.h"
 #include "packetbuilder/protocols/fields/EntryDescData.h"
 
-#include <memory>
 #include <vector>
 
 enum class ChecksumKind { Tcp, Udp, IPv4 };
@@ -71,15 +70,14 @@ public:
     virtual bool ReadField(FieldId id, KEntryDescData& descriptor) = 0;
     /// Refreshes all but the values of a descriptor and its children; false when nothing of that can change.
     virtual bool UpdateEntryDescriptor(FieldId, KEntryDescData&) { return false; }
-    /// Writes into the frame. Other layers are out of date until the engine has recalculated.
-    virtual bool WriteField(FieldId id, KOMValue& value) = 0;
+    /// Writes into the frame as an edit that the frame keeps, so that writing the field's old value back gives the
+    /// frame back as it was (KFrameEdits). Other layers are out of date until the engine has recalculated.
+    bool WriteField(FieldId id, KOMValue& value);
     /// Writes the addresses of the adapters that the frame has selected.
     virtual void ApplyMacIdSelections() {}
 
     /// Takes the header's fields as they are now for those that AdjustFieldCount compares with.
     void RememberFieldCount();
-    /// The layout is over, with the header's fields remembered: a change of them that it made can now be undone.
-    void EndFieldChange();
     /// Forgets the header, until it is remembered again, and the explicit payload length.
     void ResetFieldCount();
     /// No explicit payload length.
@@ -87,14 +85,7 @@ public:
     /// Gives the top-level fields that the header has gained since it was remembered bytes of their own, and cuts out
     /// those that it has lost, for the frame's field store to keep until they come back. The payload keeps its length.
     /// False when the header has the same fields. The header is to be remembered again before the next call.
-    ///
-    /// An edit that gives the header back the fields that it had before the last change undoes that change, so that
-    /// the frame is as it was: the fields that it cut come back whole, and those that it gave bytes go again.
     bool AdjustFieldCount();
-    /// For a layer of the last layout that an edit of its own bytes has left unreadable, so that the layer below finds
-    /// none above it: undoes the last change if that gives the header its former fields back, and answers whether it
-    /// did.
-    bool ComeBack();
 
     /// Lower-case; the index counts from the frame's start.
     KStringBuffer GetMacText(size_t byteIndex) const;
@@ -149,6 +140,9 @@ protected:
     virtual void ResetDefaults() {}
     /// The top-level fields, in their order, where the header has them now.
     virtual std::vector<KFieldPlace> ListFields() = 0;
+    /// These two take a value of the class that the field's descriptor holds. Writing leaves the edit's record alone.
+    virtual bool ReadValue(FieldId id, KOMValue& value) = 0;
+    virtual bool WriteValue(FieldId id, KOMValue& value) = 0;
     /// Whether what the header holds may tell the layer above which form it has, beyond naming its protocol.
     virtual bool TellsTheFormAbove() const { return true; }
 
@@ -193,42 +187,6 @@ private:
         /// From the layer's first byte on.
         std::vector<uint8_t> bytes;
     };
-    /// The bytes of a field that the field store took out of the frame or put in.
-    struct Moved {
-        KProtDataMap::Key key;
-        size_t count;
-    };
-    /// What a frame keeps beyond its length, and where.
-    struct HiddenBytes {
-        size_t offset = 0;
-        std::vector<uint8_t> bytes;
-    };
-    /// The last change of the header's fields: the fields before, the fields whose bytes moved, each list in the order
-    /// of the moves, and the lengths around it.
-    struct Change {
-        std::vector<KFieldPlace> fieldsBefore;
-        std::vector<FieldId> unbackedBefore;
-        uint32_t payloadLengthBefore;
-        /// The bytes that told the header's form before the change and after it: an edit that takes it back returns
-        /// some of those that it changed.
-        std::vector<uint8_t> formBefore;
-        /// Made in the layout in which a lower header changed too, which may have brought it about.
-        bool followsLower = false;
-        std::vector<Moved> cut;
-        std::vector<Moved> inserted;
-        /// The zeros that the frame's least length added at its end, and the bytes that fell off at the greatest.
-        size_t padding = 0;
-        std::vector<uint8_t> pushedOut;
-        HiddenBytes hidden;
-        /// Set once the layout that made the change is over, from then on it can be undone.
-        std::optional<std::vector<KFieldPlace>> fieldsAfter;
-        std::vector<uint8_t> formAfter;
-        size_t lengthAfter = 0;
-        uint32_t payloadLengthAfter = 0;
-        /// The change that this one undid, which an edit that takes the header back again makes once more.
-        std::unique_ptr<Change> undid;
-    };
-
     uint32_t GetAvailablePayloadLength() const { return LengthAfter(GetEnclosingLength(), GetHeaderLength()); }
     uint32_t GetMaxPayloadLength() const;
 
@@ -242,35 +200,16 @@ private:
     std::span<const uint8_t> GetFormBytes() const;
     /// Whether those bytes and the room around the header are as laid out then: then the header has the same fields.
     bool KeepsItsHeader(const Layout& layout) const;
-    /// Whether an edit of the bytes that the header was laid out with takes the change back.
-    bool RestoresFormOf(const Change& change, std::span<const uint8_t> laidOut) const;
-    /// Whether a layer below has undone its change in this pass of the layout.
-    bool SitsOnAnUndoneChange() const;
-    /// Whether a layer below is changing in this layout.
-    bool SitsOnAChangeInTheMaking() const;
     FieldBytes LocateBytes(const KFieldPlace& field) const;
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.
     bool HasBytesOf(const FieldBytes& field, std::span<const uint8_t> before) const;
-    /// These two move the bytes of the fields that the header has lost and gained since `before`, for the change that
-    /// is being made, and answer how many. `fields` is the header as it reads afterwards.
+    /// These two move the bytes of the fields that the header has lost and gained since `before`, and answer how many.
+    /// `fields` is the header as it reads afterwards.
     size_t CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fields);
     size_t InsertAppearedFields(const Layout& before, std::vector<KFieldPlace>& fields);
-    /// Moves the bytes of the change back, and answers whether the header then has the fields that it had before. If
-    /// not, it leaves the frame and the lengths as they were. The frame's and the payload's length are those from
-    /// before the edit was read.
-    bool UndoChange(size_t length, uint32_t payloadLength);
-    /// The same, keeping the undoing as the last change.
-    bool TakeBackChange(size_t length, uint32_t payloadLength);
-    /// A trial of the undoing, with the bytes moved back: the header is read in the room that the layers around give,
-    /// or in all the room to the frame's end.
-    bool PutBackChange(size_t length, uint32_t payloadLength, bool toTheEnd);
-    /// The layers below follow the frame, the payload of each reaching to the frame's end if so asked.
-    void UpdateEnclosingLayers(bool toTheEnd);
-    /// Either way, all or nothing.
-    bool MoveBytesOf(const Change& change, bool back);
-    /// Beyond the frame's length, or where it has grown over them since.
-    void RestoreHiddenBytes(const HiddenBytes& hidden);
+    /// The layer's place in the chain: the number of layers below.
+    size_t GetPlace() const;
 
     const KProtocolTraits& mTraits;
     KIProtocolContext& mContext;
@@ -286,15 +225,4 @@ private:
     std::optional<Layout> mLayout;
     /// The fields that the zeros given to others name, which read what follows them rather than bytes of their own.
     std::vector<FieldId> mUnbacked;
-    /// Until the next change, or until the layer leaves the frame.
-    std::optional<Change> mChange;
-    /// Since the header was remembered: the layers above may then have the room back that their own change followed.
-    bool mUndidItsChange = false;
-    /// The last change of a frame that another has replaced, for when that frame is bound again.
-    struct KeptChange {
-        KRef<KFrameData> frame;
-        Change change;
-        std::vector<FieldId> unbacked;
-    };
-    std::optional<KeptChange> mKeptChange;
 };

@@ -83,9 +83,9 @@ bool KLinkProtocol::UpdateEntryDescriptor(FieldId token, KEntryDescData& descrip
     return true;
 }
 
-bool KLinkProtocol::WriteField(FieldId token, KOMValue& value)
+bool KLinkProtocol::WriteValue(FieldId token, KOMValue& value)
 {
-    if (!KGenericProtocolManager::WriteField(token, value))
+    if (!KGenericProtocolManager::WriteValue(token, value))
         return false;
     const auto* macId = dynamic_cast<const KOMMacId*>(&value);
     if (const AddressField* address = FindAddressField(token); address && macId)

@@ -13,14 +13,15 @@ public:
     void ApplyMacIdSelections() override;
     /// An address field offers the adapters, and tells where its address comes from.
     bool UpdateEntryDescriptor(FieldId token, KEntryDescData& descriptor) override;
-    /// The kind of a MAC address becomes the frame's selection for its field.
-    bool WriteField(FieldId token, KOMValue& value) override;
 
     /// These two bind the layer to the frame.
     virtual KStringBuffer GetSourceMacText(KFrameData& frame) = 0;
     virtual KStringBuffer GetDestinationMacText(KFrameData& frame) = 0;
 
 protected:
+    /// The kind of a MAC address becomes the frame's selection for its field.
+    bool WriteValue(FieldId token, KOMValue& value) override;
+
     /// Its header names the protocol above, whose form is its own.
     bool TellsTheFormAbove() const override { return false; }
     KLinkProtocol(KIProtocolContext& context, ProtocolId id, std::span<const AddressField> addresses);

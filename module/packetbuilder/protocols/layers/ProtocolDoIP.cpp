@@ -42,10 +42,10 @@ void KProtocolDoIP::UpdateFromFrame()
         SetPayloadLength(*minimum);
 }
 
-bool KProtocolDoIP::WriteField(FieldId token, KOMValue& value)
+bool KProtocolDoIP::WriteValue(FieldId token, KOMValue& value)
 {
     const auto formerType = ReadNumber(kDoIpPayloadType);
-    if (!KGenericProtocolManager::WriteField(token, value))
+    if (!KGenericProtocolManager::WriteValue(token, value))
         return false;
     // An editor also commits a type that was only looked at, which must not cost the user the payload.
     const auto minimum = GetMinimumPayloadLength();
@@ -53,7 +53,7 @@ bool KProtocolDoIP::WriteField(FieldId token, KOMValue& value)
         return true;
     // As if the user had typed the length, so that without automatic length only the field changes.
     KOMNumber length(uint64_t{*minimum});
-    return KGenericProtocolManager::WriteField(kDoIpPayloadLength, length);
+    return KGenericProtocolManager::WriteValue(kDoIpPayloadLength, length);
 }
 
 std::optional<uint32_t> KProtocolDoIP::GetMinimumPayloadLength() const

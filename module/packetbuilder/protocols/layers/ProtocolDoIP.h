@@ -8,9 +8,11 @@ public:
     using KPlainProtocol::KPlainProtocol;
 
     void UpdateFromFrame() override;
+
+protected:
     /// A new payload type that is known writes its least length into the length field, which resizes the payload while
     /// its length is automatic.
-    bool WriteField(FieldId token, KOMValue& value) override;
+    bool WriteValue(FieldId token, KOMValue& value) override;
 
 private:
     LengthField GetLengthField() const override { return {NIPB::NToken::kDoIpPayloadLength}; }

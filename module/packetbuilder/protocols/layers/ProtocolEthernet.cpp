@@ -28,7 +28,7 @@ KProtocolEthernet::KProtocolEthernet(KIProtocolContext& context)
 {
 }
 
-bool KProtocolEthernet::WriteField(FieldId token, KOMValue& value)
+bool KProtocolEthernet::WriteValue(FieldId token, KOMValue& value)
 {
     if (!CopyFrameToHeldPacket())
         return false;
@@ -36,7 +36,7 @@ bool KProtocolEthernet::WriteField(FieldId token, KOMValue& value)
     const uint64_t type = GetFieldNumber(value);
     if (token == (isTagged ? kVlanTagType : kEthernetType) && isTagged != (type == kTaggedType))
         return SetTagged(!isTagged, type);
-    return KLinkProtocol::WriteField(token, value);
+    return KLinkProtocol::WriteValue(token, value);
 }
 
 bool KProtocolEthernet::SetTagged(bool tagged, uint64_t outerType)

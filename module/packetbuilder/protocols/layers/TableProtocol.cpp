@@ -34,18 +34,24 @@ FieldId KTableProtocol::GetFieldId(size_t ordinal)
 bool KTableProtocol::ReadField(FieldId id, KEntryDescData& descriptor)
 {
     const auto bits = Locate(id);
+    if (bits && bits->role == FieldRole::Checksum)
+        descriptor.GetFlags().automatic = descriptor.GetFlags().commitAtOnce = GetAutomaticChecksum();
+    return ReadValue(id, descriptor.GetValue());
+}
+
+bool KTableProtocol::ReadValue(FieldId id, KOMValue& value)
+{
+    const auto bits = Locate(id);
     if (!bits || !GetFrame())
         return false;
 
     if (bits->role == FieldRole::Address) {
-        auto* address = dynamic_cast<KOMIPAddressField*>(&descriptor.GetValue());
+        auto* address = dynamic_cast<KOMIPAddressField*>(&value);
         if (address)
             address->SetBytes(ReadAddress(id));
         return address != nullptr;
     }
-    if (bits->role == FieldRole::Checksum)
-        descriptor.GetFlags().automatic = descriptor.GetFlags().commitAtOnce = GetAutomaticChecksum();
-    return SetFieldNumber(descriptor.GetValue(), ReadNumber(id));
+    return SetFieldNumber(value, ReadNumber(id));
 }
 
 uint32_t KTableProtocol::ReadNumber(FieldId id) const
@@ -60,7 +66,7 @@ KOMIPAddressField::Bytes KTableProtocol::ReadAddress(FieldId id) const
     return {uint8_t(address >> 24), uint8_t(address >> 16), uint8_t(address >> 8), uint8_t(address)};
 }
 
-bool KTableProtocol::WriteField(FieldId id, KOMValue& value)
+bool KTableProtocol::WriteValue(FieldId id, KOMValue& value)
 {
     const auto bits = Locate(id);
     if (!bits || !GetFrame())

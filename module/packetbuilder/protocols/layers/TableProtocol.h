@@ -15,8 +15,6 @@ public:
     /// Null for a child, which comes with its parent. The descriptor's commands call this layer.
     KRef<KEntryDescData> CreateEntryDescriptor(FieldId id) override;
     bool ReadField(FieldId id, KEntryDescData& descriptor) override;
-    /// A number that is too great is clamped; a child takes its low bits.
-    bool WriteField(FieldId id, KOMValue& value) override;
 
     uint16_t GetOwnChecksum() const { return GetCalculatedChecksum(mFormat.checksum); }
 
@@ -35,6 +33,9 @@ protected:
     void WriteLengthField(uint32_t payloadLength) override;
     /// Those of the table, then the option words.
     std::vector<KFieldPlace> ListFields() override;
+    bool ReadValue(FieldId id, KOMValue& value) override;
+    /// A number that is too great is clamped; a child takes its low bits.
+    bool WriteValue(FieldId id, KOMValue& value) override;
 
 private:
     static constexpr uint32_t kWordSize = 4;

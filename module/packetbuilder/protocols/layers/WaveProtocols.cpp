@@ -41,11 +41,11 @@ constexpr uint8_t kMoreBit = 0x80;
 
 } // namespace
 
-bool KWaveProtocol::WriteField(FieldId token, KOMValue& value)
+bool KWaveProtocol::WriteValue(FieldId token, KOMValue& value)
 {
     const auto limits = WidthLimitsOf(token);
     if (limits.empty())
-        return KGenericProtocolManager::WriteField(token, value);
+        return KGenericProtocolManager::WriteValue(token, value);
 
     auto field = CopyFrameToHeldPacket() ? GetFieldInfo(token) : std::nullopt;
     if (!field)
@@ -74,18 +74,18 @@ void KWaveProtocol::KeepPayloadLength(uint32_t length)
     PropagatePayloadLength(length);
 }
 
-bool KProtocolWSMP::WriteField(FieldId token, KOMValue& value)
+bool KProtocolWSMP::WriteValue(FieldId token, KOMValue& value)
 {
     const auto* announced = std::ranges::find(kControlBytes, token, &ControlByte::announcer);
     const auto elementId = CopyFrameToHeldPacket() ? GetFieldInfo(kWsmpElementId) : std::nullopt;
     if (announced == std::end(kControlBytes) || !elementId)
-        return KWaveProtocol::WriteField(token, value);
+        return KWaveProtocol::WriteValue(token, value);
 
     const size_t chainOffset = elementId->bitOffset / 8 + kChainDistance;
     const size_t index = announced - kControlBytes;
     const size_t count = CountControlBytes();
     const uint32_t payloadLength = GetPayloadLength();
-    if (!KWaveProtocol::WriteField(token, value))
+    if (!KWaveProtocol::WriteValue(token, value))
         return false;
 
     if (GetFieldNumber(value) != announced->announcement)

@@ -5,11 +5,10 @@
 /// A header of WAVE short messages, in which some numbers take as many bytes as their value needs. When the header
 /// grows or shrinks, the payload moves with its end.
 class KWaveProtocol : public KGenericProtocolManager {
-public:
-    /// Refuses a number that no width of its field can hold.
-    bool WriteField(FieldId token, KOMValue& value) override;
-
 protected:
+    /// Refuses a number that no width of its field can hold.
+    bool WriteValue(FieldId token, KOMValue& value) override;
+
     using KGenericProtocolManager::KGenericProtocolManager;
 
     /// Reads the resized header, whose fields have their bytes now, and lets the enclosing layers hold it with a
@@ -22,8 +21,9 @@ class KProtocolWSMP : public KWaveProtocol {
 public:
     explicit KProtocolWSMP(KIProtocolContext& context) : KWaveProtocol(context, ProtocolId::Wsmp) {}
 
+protected:
     /// The element id and the more-bits bring the next control byte in, or take the following ones out.
-    bool WriteField(FieldId token, KOMValue& value) override;
+    bool WriteValue(FieldId token, KOMValue& value) override;
 
 private:
     size_t CountControlBytes() const;

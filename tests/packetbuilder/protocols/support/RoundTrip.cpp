@@ -3,7 +3,6 @@
 #include "packetbuilder/protocols/fields/FieldNumber.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -30,8 +29,6 @@ const char* GetRoundTripName(KRoundTrip outcome)
     case KRoundTrip::Shorter: return "shorter";
     case KRoundTrip::Longer: return "longer";
     case KRoundTrip::Padded: return "padded";
-    case KRoundTrip::Reencoded: return "reencoded";
-    case KRoundTrip::Overwritten: return "overwritten";
     case KRoundTrip::Gone: return "gone";
     }
     return "";
@@ -77,26 +74,6 @@ std::vector<uint64_t> KRoundTripper::OtherValues(const KFieldPath& path)
     return values;
 }
 
-bool KRoundTripper::KeptTheRule(const KFieldPath& path, KRoundTrip outcome) const
-{
-    switch (outcome) {
-    case KRoundTrip::Same:
-    // Nothing to write back.
-    case KRoundTrip::Overwritten:
-    case KRoundTrip::Gone:
-    // The least length that a longer header brought outlasts it, as it always has.
-    case KRoundTrip::Padded:
-    // Only the value is written back, not the bytes that held it.
-    case KRoundTrip::Reencoded: return true;
-    default:
-        // A layer that comes back takes whatever room there is, as a new one does; a typed length resizes the frame,
-        // what its layer holds, or a part of a header, which gets no bytes of its own; and a known DoIP payload type
-        // brings a payload of its least length, which the old type doesn't take back.
-        return !mEditedTheHeadersAlone ||
-               (path.protocol == ProtocolId::DoIp && path.ids.back() == NIPB::NToken::kDoIpPayloadType);
-    }
-}
-
 std::optional<KFieldPath> KRoundTripper::FindField(ProtocolId protocol, std::initializer_list<std::string_view> names)
 {
     const std::vector<ProtocolId> layers = mBench.Chain();
@@ -116,27 +93,6 @@ std::optional<KFieldPath> KRoundTripper::FindField(ProtocolId protocol, std::ini
         fields = &(*found)->GetChildren();
     }
     return path;
-}
-
-std::map<FieldId, uint32_t> KRoundTripper::GetFieldSizes(const KFieldPath& path)
-{
-    std::map<FieldId, uint32_t> sizes;
-    KProtocol* layer = mBench.engine.GetLayer(path.layer);
-    if (!layer || layer->GetId() != path.protocol)
-        return sizes;
-    KEntryDescDataList& list = mLists[path.protocol];
-    list.Rebuild(layer);
-    for (const KEntryDescData* field : list)
-        sizes[field->GetFieldId()] = field->GetBitLength();
-    return sizes;
-}
-
-bool KRoundTripper::Resizes(const std::map<FieldId, uint32_t>& before, const std::map<FieldId, uint32_t>& after)
-{
-    return std::ranges::any_of(before, [&](const auto& field) {
-        const auto found = after.find(field.first);
-        return found != after.end() && found->second != field.second;
-    });
 }
 
 KEntryDescData* KRoundTripper::Find(const KFieldPath& path)
@@ -183,50 +139,70 @@ KRoundTrip KRoundTripper::Run(std::span<const uint8_t> bytes, const KFieldPath& 
 KRoundTrip KRoundTripper::Run(const KFieldPath& path, uint64_t value, bool selectAgain)
 {
     const Bytes before = VisibleBytes();
-    const auto layout = [&] {
-        const uint32_t payloadLength = mBench.engine.GetPayloadLength();
-        const size_t payloadEnd = mBench.engine.GetPayloadOffset() + payloadLength;
-        return std::tuple(mBench.Chain(), payloadLength,
-                          mBench.frame->GetLength() - std::min(payloadEnd, mBench.frame->GetLength()));
-    };
-    // A typed length gives the layer more or less to hold, and the automatic lengths inside follow it.
-    const auto lengths = [&] {
-        const KProtocol* layer = mBench.engine.GetLayer(path.layer);
-        return layer ? std::pair(layer->GetHeaderLength(), layer->GetPayloadLength()) : std::pair(0u, 0u);
-    };
-    const auto layoutBefore = layout();
-    const auto [headerLength, payloadLength] = lengths();
-    const std::map<FieldId, uint32_t> sizesBefore = GetFieldSizes(path);
     const std::optional<uint64_t> old = Read(path);
     if (!old || !Write(path, value))
         return KRoundTrip::Gone;
-    const auto [headerLengthAfter, payloadLengthAfter] = lengths();
-    const bool typedLength = headerLengthAfter == headerLength && payloadLengthAfter != payloadLength;
-    mEditedTheHeadersAlone = !typedLength && layout() == layoutBefore && !Resizes(sizesBefore, GetFieldSizes(path));
-    if (const std::optional<uint64_t> written = Read(path); !written || *written != value)
-        return written ? KRoundTrip::Overwritten : KRoundTrip::Gone;
-    if (selectAgain) {
-        mBench.engine.Parse(nullptr);
-        mBench.engine.Parse(mBench.frame.Get());
-    }
+    if (selectAgain)
+        SelectAgain();
     if (!Write(path, *old))
         return KRoundTrip::Gone;
+    return CompareWith(before);
+}
+
+KRoundTrip KRoundTripper::RunInReverse(const KFieldPath& a, uint64_t aValue, const KFieldPath& b, uint64_t bValue,
+                                       bool selectAgain)
+{
+    const Bytes before = VisibleBytes();
+    const std::optional<uint64_t> oldA = Read(a);
+    if (!oldA || !Write(a, aValue))
+        return KRoundTrip::Gone;
+    const std::optional<uint64_t> oldB = Read(b);
+    if (!oldB || !Write(b, bValue))
+        return KRoundTrip::Gone;
+    if (selectAgain)
+        SelectAgain();
+    if (!Write(b, *oldB))
+        return KRoundTrip::Gone;
+    if (selectAgain)
+        SelectAgain();
+    if (!Write(a, *oldA))
+        return KRoundTrip::Gone;
+    return CompareWith(before);
+}
+
+KRoundTrip KRoundTripper::RunBeside(std::span<const uint8_t> other, const KFieldPath& path, uint64_t value)
+{
+    const Bytes before = VisibleBytes();
+    const std::optional<uint64_t> old = Read(path);
+    if (!old || !Write(path, value))
+        return KRoundTrip::Gone;
+    const KRef<KFrameData> shown = MakeRef<KFrameData>();
+    shown->SetRawBytes(other);
+    mBench.engine.Parse(shown.Get());
+    mBench.engine.Recalculate();
+    if (const std::optional<uint64_t> its = Read(path); its && Write(path, value))
+        Write(path, *its);
+    mBench.engine.Parse(mBench.frame.Get());
+    if (!Write(path, *old))
+        return KRoundTrip::Gone;
+    return CompareWith(before);
+}
+
+KRoundTrip KRoundTripper::CompareWith(const Bytes& before) const
+{
     const Bytes after = VisibleBytes();
     if (after.size() > before.size() && std::equal(before.begin(), before.end(), after.begin()) &&
         std::all_of(after.begin() + before.size(), after.end(), [](uint8_t byte) { return byte == 0; }))
         return KRoundTrip::Padded;
     if (after.size() != before.size())
         return after.size() < before.size() ? KRoundTrip::Shorter : KRoundTrip::Longer;
-    if (after == before)
-        return KRoundTrip::Same;
-    const KEntryDescData* field = Find(path);
-    if (!field)
-        return KRoundTrip::Changed;
-    const size_t first = (mBench.engine.GetLayer(path.layer)->GetBitOffset() + field->GetBitPosition()) / 8;
-    const size_t end = first + field->GetByteCount() + 1;
-    const size_t firstChange = std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin();
-    const size_t lastChange = before.rend() - std::mismatch(before.rbegin(), before.rend(), after.rbegin()).first - 1;
-    return firstChange >= first && lastChange < end ? KRoundTrip::Reencoded : KRoundTrip::Changed;
+    return after == before ? KRoundTrip::Same : KRoundTrip::Changed;
+}
+
+void KRoundTripper::SelectAgain()
+{
+    mBench.engine.Parse(nullptr);
+    mBench.engine.Parse(mBench.frame.Get());
 }
 
 void KRoundTripper::RunAll(std::span<const uint8_t> bytes,

@@ -14,20 +14,16 @@ struct KFieldPath {
     std::vector<FieldId> ids;
 };
 
-/// How a frame came back after a field was written with another value and then with its own again.
+/// How a frame came back after fields were written with other values and then with their own again.
 enum class KRoundTrip {
     Same,
     /// The frame is as long as it was, but not the same.
     Changed,
     Shorter,
     Longer,
-    /// The frame came back with zeros at its end: the least length that the longer header brought is kept.
+    /// Longer, with zeros at its end.
     Padded,
-    /// The frame came back but for the field's own bytes, which now hold the usual form of its value.
-    Reencoded,
-    /// The field read another value after the first write: automatic calculation worked it out, or it was clamped.
-    Overwritten,
-    /// The first write left no such field to write back into.
+    /// A write left no such field to write back into.
     Gone,
 };
 
@@ -37,6 +33,12 @@ const char* GetRoundTripName(KRoundTrip outcome);
 class KRoundTripper {
 public:
     explicit KRoundTripper(KWorkbench& bench) : mBench(bench) {}
+
+    /// Whether the frame came back byte for byte, wherever there was a field to write back.
+    static bool GaveTheFrameBack(KRoundTrip outcome)
+    {
+        return outcome == KRoundTrip::Same || outcome == KRoundTrip::Gone;
+    }
 
     /// The frame as its first recalculation leaves it, which is where every round trip starts.
     void Settle(std::span<const uint8_t> bytes);
@@ -57,9 +59,12 @@ public:
     /// The same on the current frame, which is left as the round trip made it. With `selectAgain` the frame is selected
     /// again between the writes, as when another frame is looked at in between.
     KRoundTrip Run(const KFieldPath& path, uint64_t value, bool selectAgain = false);
-    /// Whether the last round trip, which came back so, kept the rule: an edit of the headers alone and its reverse
-    /// give the frame back.
-    bool KeptTheRule(const KFieldPath& path, KRoundTrip outcome) const;
+    /// A, B, B back, A back: edits undone in the reverse order, perhaps with the frame selected again at each step.
+    KRoundTrip RunInReverse(const KFieldPath& a, uint64_t aValue, const KFieldPath& b, uint64_t bValue,
+                            bool selectAgain = false);
+    /// The round trip of a field with another frame of these bytes shown in between, its same field written with the
+    /// value and back.
+    KRoundTrip RunBeside(std::span<const uint8_t> other, const KFieldPath& path, uint64_t value);
 
     /// A field of the current frame by the names from a top-level field down; nothing when there is none.
     std::optional<KFieldPath> FindField(ProtocolId protocol, std::initializer_list<std::string_view> names);
@@ -70,13 +75,10 @@ public:
 
 private:
     KEntryDescData* Find(const KFieldPath& path);
-    /// The bit lengths of the top-level fields of the path's layer.
-    std::map<FieldId, uint32_t> GetFieldSizes(const KFieldPath& path);
-    static bool Resizes(const std::map<FieldId, uint32_t>& before, const std::map<FieldId, uint32_t>& after);
+    /// How the current frame compares with its bytes before.
+    KRoundTrip CompareWith(const Bytes& before) const;
+    void SelectAgain();
 
     KWorkbench& mBench;
     std::map<ProtocolId, KEntryDescDataList> mLists;
-    /// Whether the first write of the last round trip left the frame its layers, the payload's length and what trails
-    /// the payload, the header's fields their sizes, and a layer whose header kept its length what it holds.
-    bool mEditedTheHeadersAlone = true;
 };

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "packetbuilder/frames/FrameState.h"
+#include "packetbuilder/frames/ProtocolId.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+class KFrameData;
+
+/// The last edits of one frame, each with the frame as it was before and as the edit and its layout left it.
+///
+/// The rule: a write of the value that a field had before its newest edit, onto a frame that is exactly as that edit
+/// left it, makes the frame as it was before the edit, and the edit is forgotten. Consecutive writes of one field are
+/// one edit. So an edit and its reverse, and edits taken back in the reverse order, give the frame back byte for byte,
+/// whatever the layout made of them. Every other write is laid out as an edit of its own.
+///
+/// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
+/// any, and they are not saved.
+class KFrameEdits {
+public:
+    /// A field, by its layer's place in the chain, its layer's protocol and its id; or the raw frame's bytes from an
+    /// offset on.
+    struct Target {
+        static constexpr size_t kRawFrame = SIZE_MAX;
+
+        size_t layer;
+        ProtocolId protocol;
+        uint32_t id;
+
+        bool operator==(const Target&) const = default;
+    };
+
+    /// A frame keeps so many, and all frames' edits together take at most so many bytes; the oldest go first.
+    static constexpr size_t kMaxPerFrame = 8;
+    static constexpr size_t kMaxSize = 16 << 20;
+
+    KFrameEdits() = default;
+    KFrameEdits(const KFrameEdits&) = delete;
+    KFrameEdits& operator=(const KFrameEdits&) = delete;
+    ~KFrameEdits();
+
+    /// Before a write of the value, a field's text or the raw bytes. True when the write takes the target's newest edit
+    /// back: the frame is then as it was before that edit, and the write is done.
+    bool TakeBack(KFrameData& frame, const Target& target, const std::string& value);
+    /// Before any other write of the target, which has the value `before`.
+    void Begin(const KFrameData& frame, const Target& target, std::string before);
+    /// Once the frame has been laid out after the writes. Each edit begun since ends with the frame as it is now; one
+    /// that changed nothing is forgotten.
+    void End(const KFrameData& frame);
+    /// Whether a write has put the frame back since it was last laid out, so that its layers are to read it afresh.
+    bool IsTakenBack() const { return mTakenBack; }
+
+    size_t GetCount() const { return mEdits.size(); }
+    /// Of all frames together.
+    static size_t GetTotalSize();
+
+private:
+    using State = std::shared_ptr<const KFrameState>;
+
+    struct Edit {
+        Target target;
+        std::string valueBefore;
+        State before;
+        /// None while the edit goes on.
+        State after;
+        /// Tells the oldest edit of all frames.
+        uint64_t serial;
+        size_t size;
+    };
+
+    class KLedger;
+
+    /// Ends an edit that goes on with the frame as it is now.
+    void Finish(std::deque<Edit>::iterator edit, const KFrameData& frame);
+    void Forget(std::deque<Edit>::iterator edit);
+    /// The oldest of this frame's edits, which the ledger asks to forget.
+    void ForgetOldest() { Forget(mEdits.begin()); }
+
+    std::deque<Edit> mEdits;
+    bool mTakenBack = false;
+};

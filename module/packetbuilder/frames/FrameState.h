@@ -1,0 +1,18 @@
+#pragma once
+
+#include "packetbuilder/frames/ProtDataMap.h"
+
+#include <vector>
+
+/// All that a frame's bytes are made of at one moment: what the layers read, what lies beyond the length for when the
+/// frame grows again, and the fields that its store holds.
+struct KFrameState {
+    /// The whole buffer, beyond the length too.
+    std::vector<uint8_t> bytes;
+    size_t length = 0;
+    size_t minimumLength = 0;
+    KProtDataMap::Contents fields;
+
+    /// What it costs to keep, roughly.
+    size_t GetSize() const;
+};

@@ -1,0 +1,104 @@
+#include "packetbuilder/frames/FrameData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Target = KFrameEdits::Target;
+
+constexpr Target kFirst{1, ProtocolId::IPv4, 7};
+constexpr Target kSecond{2, ProtocolId::Udp, 7};
+
+Bytes BytesOf(const KFrameData& frame)
+{
+    return {frame.GetRawBytes().begin(), frame.GetRawBytes().end()};
+}
+
+/// Writes the value into the frame's first byte as an edit of the target, and lets a layout grow the frame by a byte
+/// for every value written, as a header that gains fields would.
+bool Write(KFrameData& frame, const Target& target, uint8_t value)
+{
+    KFrameEdits& edits = frame.GetEdits();
+    if (edits.TakeBack(frame, target, std::to_string(value)))
+        return true;
+    edits.Begin(frame, target, std::to_string(frame.GetByte(0)));
+    frame.SetByte(0, value);
+    frame.SetLength(frame.GetLength() + 1);
+    edits.End(frame);
+    return false;
+}
+
+} // namespace
+
+TEST(FrameEdits, AnEditAndItsReverseAndEditsTakenBackInTurnGiveTheFrameBack)
+{
+    KFrameData frame;
+    frame.SetRawBytes(Bytes{5, 6, 7});
+    const Bytes start = BytesOf(frame);
+    // Consecutive writes of one field are one edit.
+    EXPECT_FALSE(Write(frame, kFirst, 1));
+    EXPECT_FALSE(Write(frame, kFirst, 2));
+    const Bytes afterFirst = BytesOf(frame);
+    EXPECT_FALSE(Write(frame, kSecond, 9));
+    EXPECT_EQ(frame.GetEdits().GetCount(), 2u);
+
+    EXPECT_TRUE(Write(frame, kSecond, 2));
+    EXPECT_EQ(BytesOf(frame), afterFirst);
+    EXPECT_TRUE(Write(frame, kFirst, 5));
+    EXPECT_EQ(BytesOf(frame), start);
+    EXPECT_EQ(frame.GetEdits().GetCount(), 0u);
+}
+
+TEST(FrameEdits, OnlyTheValueFromBeforeOntoTheFrameAsTheEditLeftItTakesItBack)
+{
+    KFrameData frame;
+    EXPECT_FALSE(Write(frame, kFirst, 1));
+    // Another value, a frame that has changed since, and another target are edits of their own.
+    frame.SetByte(30, 1);
+    EXPECT_FALSE(Write(frame, kFirst, 0));
+    EXPECT_FALSE(Write(frame, kSecond, 1));
+    EXPECT_FALSE(Write(frame, kFirst, 1));
+    EXPECT_EQ(frame.GetByte(30), 1);
+    // A write that changes nothing is no edit.
+    KFrameEdits& edits = frame.GetEdits();
+    const size_t count = edits.GetCount();
+    edits.Begin(frame, kSecond, "0");
+    edits.End(frame);
+    EXPECT_EQ(edits.GetCount(), count);
+}
+
+TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSize)
+{
+    KFrameData frame;
+    for (uint8_t value = 1; value <= KFrameEdits::kMaxPerFrame + 2; ++value)
+        Write(frame, {value, ProtocolId::IPv4, 0}, value);
+    EXPECT_EQ(frame.GetEdits().GetCount(), KFrameEdits::kMaxPerFrame);
+
+    // A copy starts without any, and a frame that goes takes its own along.
+    const size_t kept = KFrameEdits::GetTotalSize();
+    {
+        KFrameData copy(frame);
+        EXPECT_EQ(copy.GetEdits().GetCount(), 0u);
+        KFrameData other;
+        Write(other, kFirst, 1);
+        EXPECT_GT(KFrameEdits::GetTotalSize(), kept);
+    }
+    EXPECT_EQ(KFrameEdits::GetTotalSize(), kept);
+
+    // So many frames outgrow the size, and the oldest edits of all go first.
+    std::vector<std::unique_ptr<KFrameData>> frames;
+    do {
+        frames.push_back(std::make_unique<KFrameData>());
+        Write(*frames.back(), kFirst, 1);
+        ASSERT_LE(KFrameEdits::GetTotalSize(), KFrameEdits::kMaxSize);
+    } while (frames.front()->GetEdits().GetCount() > 0 &&
+             frames.size() < KFrameEdits::kMaxSize / (2 * KFrameData::kMinLength));
+    EXPECT_EQ(frame.GetEdits().GetCount(), 0u);
+    EXPECT_EQ(frames.front()->GetEdits().GetCount(), 0u);
+    EXPECT_EQ(frames.back()->GetEdits().GetCount(), 1u);
+    EXPECT_TRUE(Write(*frames.back(), kFirst, 0));
+}
