@@ -64,7 +64,6 @@ void KToolTip::Close()
 void KToolTip::Hide()
 {
     mShown = false;
-    mLeftHotRect = {};
     if (!IsVisible())
         return;
     mOwnerOutline.Hide();
@@ -123,14 +122,19 @@ void KToolTip::DrawContent(const KDC& dc) const
     dc.Text(Text(), ClientRect().Moved(0, 1), kTextFormat);
 }
 
-void KToolTip::ShowAt(const KRect& bounds)
+KRect KToolTip::FitToWorkArea(const KRect& bounds)
 {
     const int excess = bounds.right - WorkAreaAt(bounds.TopLeft()).right;
-    const int left = excess > 0 ? bounds.left - excess - 1 : bounds.left;
-    SetWindowPos(*this, HWND_TOPMOST, left, bounds.top, bounds.Width(), bounds.Height(),
+    return excess > 0 ? bounds.Moved(-excess - 1, 0) : bounds;
+}
+
+void KToolTip::ShowAt(const KRect& bounds)
+{
+    SetWindowPos(*this, HWND_TOPMOST, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate(false);
     mShown = true;
+    mLeftHotRect = {};
 }
 
 void KToolTip::StartHideTimer()
@@ -184,9 +188,8 @@ void KToolTip::OnPointerLeft()
 
 void KToolTip::HideAsLeft()
 {
-    const KRect left = mHotRect;
+    mLeftHotRect = mHotRect;
     Hide();
-    mLeftHotRect = left;
 }
 
 void KToolTip::Paint() const
@@ -218,7 +221,7 @@ void KBitmapToolTip::Show(KPoint point, std::vector<std::string> lines, HWND own
     const int height = size.cy + kExtraPerLine * static_cast<int>(mLines.size()) + kMargins.cy;
 
     static const int pointerHeight = MeasurePointerHeight();
-    ShowAt({point.Moved(0, pointerHeight), KSize(size.cx + kMargins.cx, height)});
+    ShowAt(FitToWorkArea({point.Moved(0, pointerHeight), KSize(size.cx + kMargins.cx, height)}));
     StartHideTimer();
 }
 
@@ -236,8 +239,8 @@ void KInPlaceToolTip::Show(const std::string& text, HWND owner, const KRect& rec
     constexpr int kMargin = 4;
     if (!Prepare() || (IsShown() && text == Text() && rect == mHotRect))
         return;
-    // The pointer left the text for a part of the same cell, such as its image when the tip moved left at the
-    // screen's edge. Shown again, the tip would lie under the pointer and hide at its next move, and so on.
+    // The pointer left the text for a part of the same cell, such as its image. The tip stays away until the pointer
+    // is back on the text, rather than come and go as the pointer moves along the cell.
     if (!mLeftHotRect.IsEmpty() && rect == mLeftHotRect && !rect.Contains(PointerPosition()))
         return;
     Hide();
@@ -247,8 +250,14 @@ void KInPlaceToolTip::Show(const std::string& text, HWND owner, const KRect& rec
     mFont = font ? font : DefaultGuiFont();
 
     const KSize size = MeasureText(*this, mFont, text);
-    if (!text.empty() && rect.Width() <= size.cx)
-        ShowAt({rect.TopLeft(), KSize(size.cx + kMargin, size.cy + kMargin)});
+    if (text.empty() || rect.Width() > size.cx)
+        return;
+    const KRect bounds = FitToWorkArea({rect.TopLeft(), KSize(size.cx + kMargin, size.cy + kMargin)});
+    // Moved left at the screen's edge, the tip may come to lie under a pointer beside its text. It would hide at the
+    // pointer's first move over it and come back when the owner next heard of the pointer, again and again.
+    const KPoint pointer = PointerPosition();
+    if (rect.Contains(pointer) || !bounds.Contains(pointer))
+        ShowAt(bounds);
 }
 
 void KInPlaceToolTip::DrawContent(const KDC& dc) const

@@ -34,14 +34,16 @@ protected:
 
     /// Whether the popup exists, or could be created now.
     bool Prepare() { return Exists() || (mOwnerOnDemand.Exists() && Create(mOwnerOnDemand)); }
-    /// Shows the popup over that screen rectangle, moved left as far as the monitor's work area demands.
+    /// The screen rectangle moved left as far as the monitor's work area demands.
+    static KRect FitToWorkArea(const KRect& bounds);
+    /// Shows the popup over that screen rectangle.
     void ShowAt(const KRect& bounds);
     void StartHideTimer();
 
     KWindowHandle mOwner;
     /// In screen coordinates; empty for none.
     KRect mHotRect;
-    /// The hot rectangle that the pointer left, when that hid the tip and nothing else hid it since.
+    /// The hot rectangle that the pointer left, when that hid the tip; empty again once the tip shows.
     KRect mLeftHotRect;
 
 private:

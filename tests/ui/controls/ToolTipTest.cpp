@@ -102,6 +102,23 @@ private:
 };
 
 struct ToolTip : testing::Test {
+    /// As a label cell's image lies before its text.
+    static constexpr int kImageWidth = 20;
+
+    /// Gives the cell an image, and moves the dialog so near to the screen's right edge that the cell's tip moves left
+    /// by that much over the image.
+    void BringCellToScreenEdge(int overlap)
+    {
+        owner.textRect.left += kImageWidth;
+        const KClientDC dc(owner);
+        const KSelectedObject font(dc, DefaultGuiFont());
+        // The tip is 4 pixels wider than its text, and ends one pixel inside the work area.
+        const int tipWidth = dc.MeasureText(owner.cellText).cx + 4;
+        const int textLeft = owner.ToScreen(owner.textRect.TopLeft()).x;
+        const KRect screen = WorkAreaAt(owner.ToScreen(KOwner::kCell.TopLeft()));
+        parent.Move(parent.WindowRect().Moved(screen.right - 1 - tipWidth + overlap - textLeft, 0));
+    }
+
     KTestWindow parent;
     KOwner owner{parent};
     const KBitmapToolTip& tip = owner.GetToolTip();
@@ -298,10 +315,7 @@ TEST_F(ToolTip, FollowsThePointerOutOfItself)
 TEST_F(ToolTip, DoesNotHideAndShowAgainAndAgainOverItsCellBesideTheText)
 {
     const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
-    // As a label cell's image lies before its text. So near the screen's right edge, the tip moves left over it.
-    owner.textRect.left += 20;
-    const KRect screen = WorkAreaAt(owner.ToScreen(KOwner::kCell.TopLeft()));
-    parent.Move(parent.WindowRect().Moved(screen.right - 40 - owner.ToScreen(owner.textRect.TopLeft()).x, 0));
+    BringCellToScreenEdge(kImageWidth);
     const KPoint onText = owner.textRect.TopLeft().Moved(2, 8);
     MovePointer(owner, onText);
     ASSERT_TRUE(inPlace.IsVisible());
@@ -326,6 +340,61 @@ TEST_F(ToolTip, DoesNotHideAndShowAgainAndAgainOverItsCellBesideTheText)
 
     MovePointer(owner, onText);
     EXPECT_TRUE(inPlace.IsVisible()) << "back over the text";
+}
+
+TEST_F(ToolTip, NeverComesBackUnderThePointerBesideItsTextWhateverTheOrderOfMessages)
+{
+    const KInPlaceToolTip& inPlace = owner.GetInPlaceToolTip();
+    BringCellToScreenEdge(kImageWidth / 2);
+    const KPoint onText = owner.textRect.TopLeft().Moved(2, 8);
+    const KPoint underTip = onText.Moved(-kImageWidth / 4 - 2, 0);
+    const KPoint besideTip = KOwner::kCell.TopLeft().Moved(2, 8);
+    const KPoint away(5, 5);
+
+    // From elsewhere straight onto the image where the tip would lie: the owner hears of the resting pointer again and
+    // again, and the tip never comes. Beside that, it does.
+    MovePointer(owner, onText);
+    MovePointer(owner, away);
+    ASSERT_TRUE(inPlace.Exists() && !inPlace.IsVisible());
+    {
+        const KVisibilityChanges changes(inPlace);
+        for (int round = 0; round < 3; ++round)
+            MovePointer(owner, underTip);
+        EXPECT_EQ(changes.Count(), 0);
+    }
+    MovePointer(owner, away);
+    MovePointer(owner, besideTip);
+    EXPECT_TRUE(inPlace.IsVisible()) << "beside the text but not under the tip";
+    EXPECT_FALSE(inPlace.Covers(owner.ToScreen(besideTip)));
+
+    // From the text onto the image under the tip. The tip hears of the move, and the owner loses the pointer to the
+    // tip; the system may tell the two in either order, and tells the owner of the resting pointer once the tip is
+    // gone.
+    for (const bool ownerLeavesFirst : {false, true}) {
+        const char* const order = ownerLeavesFirst ? "the owner's leave first" : "the tip's move first";
+        MovePointer(owner, away);
+        MovePointer(owner, onText);
+        ASSERT_TRUE(inPlace.IsVisible());
+        const KPoint onScreen = owner.ToScreen(underTip);
+        ASSERT_TRUE(inPlace.Covers(onScreen));
+
+        const KVisibilityChanges changes(inPlace);
+        for (int round = 0; round < 3; ++round) {
+            SetCursorPos(onScreen.x, onScreen.y);
+            if (ownerLeavesFirst)
+                Leave(owner);
+            if (inPlace.Covers(onScreen))
+                SendMouse(inPlace, WM_MOUSEMOVE, inPlace.ToClient(onScreen));
+            if (!ownerLeavesFirst)
+                Leave(owner);
+            MovePointer(owner, underTip);
+        }
+        EXPECT_EQ(changes.Count(), 1) << "hidden once, " << order;
+        MovePointer(owner, besideTip);
+        EXPECT_FALSE(inPlace.IsVisible()) << "still off its text, " << order;
+        MovePointer(owner, onText);
+        EXPECT_TRUE(inPlace.IsVisible()) << "back over the text, " << order;
+    }
 }
 
 TEST_F(ToolTip, CoversACellOnlyWhileItsTextIsCutOffAndThePointerIsThere)
