@@ -11,6 +11,9 @@ namespace {
 constexpr UINT kControlId = 102;
 constexpr uint32_t kKeyRect = FourCC("rect");
 
+/// The indexes under kKeyRect of the client rectangle's edges.
+enum RectEdge : uint32_t { kTop, kBottom, kLeft, kRight };
+
 constexpr KSize kListSize(250, 150);
 constexpr KSize kListMinimum(250, 125);
 constexpr KSize kTitledPaneSize(150, 100);
@@ -27,8 +30,10 @@ KPacketBuilderView::KPacketBuilderView(KIBuilderBlock& block) : mBlock(block)
 
 bool KPacketBuilderView::Create(HWND parent)
 {
-    return KOMSplitView::Create("", WS_CLIPSIBLINGS | WS_CLIPCHILDREN, KWindowHandle(parent).ClientRect(), parent,
-                                kControlId, Stacking::TopToBottom);
+    const auto edge = [&](RectEdge index) { return mSettingsTable.GetInt(kControlId, kKeyRect, 0, index); };
+    const KRect saved(edge(kLeft), edge(kTop), edge(kRight), edge(kBottom));
+    const KRect rect = saved.IsEmpty() ? KWindowHandle(parent).ClientRect() : saved;
+    return KOMSplitView::Create("", WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, parent, kControlId, Stacking::TopToBottom);
 }
 
 void KPacketBuilderView::SaveState()
@@ -36,9 +41,10 @@ void KPacketBuilderView::SaveState()
     if (!Exists())
         return;
     const KRect client = ClientRect();
-    uint32_t index = 0;
-    for (const int edge : {client.top, client.bottom, client.left, client.right})
-        mSettingsTable.SetInt(ControlId(), kKeyRect, edge, index++);
+    mSettingsTable.SetInt(ControlId(), kKeyRect, client.top, kTop);
+    mSettingsTable.SetInt(ControlId(), kKeyRect, client.bottom, kBottom);
+    mSettingsTable.SetInt(ControlId(), kKeyRect, client.left, kLeft);
+    mSettingsTable.SetInt(ControlId(), kKeyRect, client.right, kRight);
     SaveSettings(mSettingsTable);
 }
 

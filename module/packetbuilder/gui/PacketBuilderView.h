@@ -12,7 +12,7 @@ public:
     explicit KPacketBuilderView(KIBuilderBlock& block);
     ~KPacketBuilderView() override { Destroy(); }
 
-    /// Fills the parent's client area.
+    /// In the client rectangle that the view saved last, or else over the parent's whole client area.
     bool Create(HWND parent);
     /// Nothing for an unknown bus.
     static void ShowHelp(BusProtocol bus);

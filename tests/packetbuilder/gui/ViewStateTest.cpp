@@ -36,6 +36,28 @@ TEST_F(ViewState, ComesBackWithTheConfiguration)
     EXPECT_FALSE(TakeModified());
 }
 
+TEST_F(ViewState, OpensInTheRectangleThatTheWindowHadLast)
+{
+    const KRect whole = View().Parent().ClientRect();
+    const KRect smaller(whole.TopLeft(), KSize(whole.Width() - 170, whole.Height() - 90));
+    View().Move(smaller);
+    const NHost::KBlockRecord saved = Save();
+    Open(saved);
+    EXPECT_EQ(View().Bounds(), smaller);
+
+    // A new block has no rectangle, and a damaged one may have an empty rectangle. Both open over the whole parent.
+    NHost::KBlockRecord emptied = saved;
+    for (NHost::KRecord& child : emptied.record.children) {
+        if (const std::string* key = child.FindValue("key"); key && *key == std::to_string(FourCC("rect")))
+            child.SetValue("intVal", "0");
+    }
+    for (const NHost::KBlockRecord& block :
+         {NHost::KBlockRecord{saved.channel, {KPacketBuilder::kProgramId}}, emptied}) {
+        Open(block);
+        EXPECT_EQ(View().Bounds(), whole);
+    }
+}
+
 TEST_F(ViewState, OfTheListIsDroppedOnlyBesideAChecksumDefault)
 {
     FirstColumn().SetWidth(222, true);
