@@ -112,14 +112,14 @@ bool KFrameData::SetBytes(size_t offset, std::span<const uint8_t> bytes)
 KFrameState KFrameData::SaveState() const
 {
     const auto bytes = mBytes.GetBytes();
-    return {{bytes.begin(), bytes.end()}, mLength, mLayout.minimumLength, mFieldStore.GetContents()};
+    return {{bytes.begin(), bytes.end()}, mLength, mLayout.minimumLength, mFieldStore.GetContents(), mNotes.selections};
 }
 
 bool KFrameData::HasState(const KFrameState& state) const
 {
     // The least length follows from the bytes.
     return mLength == state.length && std::ranges::equal(mBytes.GetBytes(), state.bytes) &&
-           mFieldStore.Holds(state.fields);
+           mFieldStore.Holds(state.fields) && mNotes.selections == state.selections;
 }
 
 void KFrameData::RestoreState(const KFrameState& state)
@@ -127,6 +127,7 @@ void KFrameData::RestoreState(const KFrameState& state)
     mBytes.SetBytes(state.bytes);
     mLayout.minimumLength = state.minimumLength;
     mFieldStore.SetContents(state.fields);
+    mNotes.selections = state.selections;
     SetModified();
     if (std::exchange(mLength, state.length) != state.length)
         TellObserver();

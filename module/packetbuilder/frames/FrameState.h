@@ -1,17 +1,19 @@
 #pragma once
 
 #include "packetbuilder/frames/ProtDataMap.h"
+#include "packetbuilder/settings/MacIdSelection.h"
 
 #include <vector>
 
 /// All that a frame's bytes are made of at one moment: what the layers read, what lies beyond the length for when the
-/// frame grows again, and the fields that its store holds.
+/// frame grows again, the fields that its store holds, and where its addresses come from.
 struct KFrameState {
     /// The whole buffer, beyond the length too.
     std::vector<uint8_t> bytes;
     size_t length = 0;
     size_t minimumLength = 0;
     KProtDataMap::Contents fields;
+    KMacIdSelections selections;
 
     /// What it costs to keep, roughly.
     size_t GetSize() const;

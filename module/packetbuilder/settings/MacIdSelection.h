@@ -19,6 +19,8 @@ public:
     const KStringBuffer& operator[](MacIdSelection which) const { return mTexts[static_cast<size_t>(which)]; }
     void Fill(const KStringBuffer& text) { mTexts.fill(text); }
 
+    bool operator==(const KMacIdSelections&) const = default;
+
 private:
     std::array<KStringBuffer, kAllMacIdSelections.size()> mTexts;
 };

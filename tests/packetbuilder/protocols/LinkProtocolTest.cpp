@@ -69,6 +69,22 @@ TEST_F(LinkProtocol, RecordsWhatTheUserChoosesForAnAddress)
     EXPECT_EQ(ValueText(Id::Ethernet, NToken::kEthernetDestination), "02:00:00:00:00:02");
 }
 
+TEST_F(LinkProtocol, AnAddressWrittenBackTakesBackWhereItCameFrom)
+{
+    Load(UdpFrame());
+    engine.Recalculate();
+    const Bytes before = FrameBytes();
+    Choose(Id::Ethernet, NToken::kEthernetDestination, "<Broadcast>");
+    ASSERT_EQ(frame->GetSelection(MacIdSelection::Destination), AdapterTexts().broadcast);
+    Choose(Id::Ethernet, NToken::kEthernetDestination, "02:00:00:00:00:02");
+    EXPECT_EQ(frame->GetSelection(MacIdSelection::Destination), AdapterTexts().manual);
+    EXPECT_EQ(FrameBytes(), before);
+    // As it is when the frame is shown again.
+    engine.Parse(nullptr);
+    engine.Parse(frame.Get());
+    EXPECT_EQ(FrameBytes(), before);
+}
+
 TEST_F(LinkProtocol, AVlanTagComesAndGoesWithItsType)
 {
     for (const Bytes& bytes : {UdpFrame(), DefaultPacket(Id::Dhcp)}) {
