@@ -165,6 +165,18 @@ class AutomaticCalculation(BuilderTest):
                 (("set", protocol, field, 500), 60, 500),
                 (("switch", protocol, "length", "on"), 60, right)], valid=[True, True, False, True])
 
+    def test_edits_taken_back_in_the_reverse_order_give_the_frame_back(self):
+        capture, _ = self.send(("add", DHCP))
+        [(length, hops)] = tshark.fields(capture, "ip.len", "dhcp.hops")
+        capture, verdicts = self.send(("add", DHCP), ("set", IPV4, "Total Length", 0), ("set", DHCP, "Hops", 7),
+                                      ("set", DHCP, "Hops", hops), ("set", IPV4, "Total Length", length))
+        sent = tshark.frames(capture)
+        self.assertEqual(sent[-1], sent[0])
+        # The least that a header and a message without options take.
+        self.assertEqual(tshark.fields(capture, "ip.len")[1:], [("264",), ("264",), ("264",), (length,)])
+        self.assertEqual(verdicts[-1], True)
+        self.assertNotIn(str(len(sent)), [number for number, _ in tshark.complaints(capture)])
+
 
 class Saving(HostTest):
     # A UDP datagram whose checksums are both 0xDEAD.
