@@ -112,14 +112,15 @@ bool KFrameData::SetBytes(size_t offset, std::span<const uint8_t> bytes)
 KFrameState KFrameData::SaveState() const
 {
     const auto bytes = mBytes.GetBytes();
-    return {{bytes.begin(), bytes.end()}, mLength, mLayout.minimumLength, mFieldStore.GetContents(), mNotes.selections};
+    return {{bytes.begin(), bytes.end()}, mLength,           mLayout.minimumLength,
+            mFieldStore.GetContents(),    mNotes.selections, GetSwitches()};
 }
 
 bool KFrameData::HasState(const KFrameState& state) const
 {
     // The least length follows from the bytes.
     return mLength == state.length && std::ranges::equal(mBytes.GetBytes(), state.bytes) &&
-           mFieldStore.Holds(state.fields) && mNotes.selections == state.selections;
+           mFieldStore.Holds(state.fields) && mNotes.selections == state.selections && GetSwitches() == state.switches;
 }
 
 void KFrameData::RestoreState(const KFrameState& state)
@@ -128,6 +129,8 @@ void KFrameData::RestoreState(const KFrameState& state)
     mLayout.minimumLength = state.minimumLength;
     mFieldStore.SetContents(state.fields);
     mNotes.selections = state.selections;
+    for (const auto& [layer, calculation, on] : state.switches)
+        SetSwitch(static_cast<ProtocolId>(layer), static_cast<Calculation>(calculation), on);
     SetModified();
     if (std::exchange(mLength, state.length) != state.length)
         TellObserver();
@@ -159,6 +162,16 @@ bool KFrameData::GetSwitch(ProtocolId layer, Calculation calculation, bool whenU
 void KFrameData::SetSwitch(ProtocolId layer, Calculation calculation, bool on)
 {
     mNotes.userSettings.SetInt(static_cast<uint32_t>(layer), kSwitchesKey, on, static_cast<uint32_t>(calculation));
+}
+
+std::vector<KFrameState::Switch> KFrameData::GetSwitches() const
+{
+    std::vector<KFrameState::Switch> switches;
+    for (const KOMUserSettings::Record& record : mNotes.userSettings) {
+        if (record.key == kSwitchesKey)
+            switches.push_back({record.id, record.index, record.value->GetInt() != 0});
+    }
+    return switches;
 }
 
 void KFrameData::SetPayloadLengthValue(int32_t length)

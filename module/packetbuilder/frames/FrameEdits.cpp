@@ -48,58 +48,43 @@ KFrameEdits::~KFrameEdits()
         ForgetOldest();
 }
 
-bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value)
+bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current)
 {
-    const auto newest =
-        std::find_if(mEdits.rbegin(), mEdits.rend(), [&](const Edit& edit) { return edit.target == target; });
-    if (newest == mEdits.rend() || newest->valueBefore != value)
+    const auto taken = FindTakenBack(frame, target, value);
+    if (taken == mEdits.end())
         return false;
-    // An edit that goes on has had no layout yet, and nothing but its writes can have come after it.
-    if (newest->after ? !frame.HasState(*newest->after) : newest != mEdits.rbegin())
-        return false;
-    frame.RestoreState(*newest->before);
-    Forget(std::prev(newest.base()));
+    // The edits from that one on go, and the write is an edit in their place.
+    State now = std::make_shared<const KFrameState>(frame.SaveState());
+    State back = taken->before;
+    frame.RestoreState(*back);
+    for (const auto first = static_cast<size_t>(taken - mEdits.begin()); mEdits.size() > first;)
+        Forget(std::prev(mEdits.end()));
+    // A state that two edits share counts for each of them.
+    const size_t size = sizeof(Edit) + current.size() + now->GetSize() + back->GetSize();
+    Add({target, std::move(current), std::move(now), std::move(back), KLedger::Instance().NextSerial(), size});
     mTakenBack = true;
     return true;
 }
 
 void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::string before)
 {
-    if (!mEdits.empty()) {
-        Edit& newest = mEdits.back();
-        // The next write of the same field goes on from where the last one left the frame.
-        if (newest.target == target && (!newest.after || frame.HasState(*newest.after))) {
-            KLedger::Instance().Resize(newest.size, newest.size - (newest.after ? newest.after->GetSize() : 0));
-            newest.size -= newest.after ? newest.after->GetSize() : 0;
-            newest.after.reset();
-            return;
-        }
-        // Another field's write that had no layout since ends there.
-        if (!newest.after)
-            Finish(std::prev(mEdits.end()), frame);
-    }
+    // A write that had no layout since ends there.
+    if (!mEdits.empty() && !mEdits.back().after)
+        Finish(std::prev(mEdits.end()), frame);
     State state;
     if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after))
         state = mEdits.back().after;
     else
         state = std::make_shared<const KFrameState>(frame.SaveState());
-    // A state that two edits share counts for each of them.
     const size_t size = sizeof(Edit) + before.size() + state->GetSize();
-    KLedger& ledger = KLedger::Instance();
-    mEdits.push_back({target, std::move(before), std::move(state), nullptr, ledger.NextSerial(), size});
-    ledger.Add(mEdits.back().serial, *this, size);
-    if (mEdits.size() > kMaxPerFrame)
-        ForgetOldest();
-    ledger.Trim();
+    Add({target, std::move(before), std::move(state), nullptr, KLedger::Instance().NextSerial(), size});
 }
 
 void KFrameEdits::End(const KFrameData& frame)
 {
     mTakenBack = false;
-    for (size_t i = mEdits.size(); i-- > 0;) {
-        if (!mEdits[i].after)
-            Finish(mEdits.begin() + static_cast<ptrdiff_t>(i), frame);
-    }
+    if (!mEdits.empty() && !mEdits.back().after)
+        Finish(std::prev(mEdits.end()), frame);
     KLedger::Instance().Trim();
 }
 
@@ -108,7 +93,37 @@ size_t KFrameEdits::GetTotalSize()
     return KLedger::Instance().GetSize();
 }
 
-void KFrameEdits::Finish(std::deque<Edit>::iterator edit, const KFrameData& frame)
+KFrameEdits::Edits::iterator KFrameEdits::FindTakenBack(const KFrameData& frame, const Target& target,
+                                                        const std::string& value)
+{
+    // The run ends with the target's newest edit. One that goes on has had nothing after it but its own writes.
+    const auto newest =
+        std::find_if(mEdits.rbegin(), mEdits.rend(), [&](const Edit& edit) { return edit.target == target; });
+    if (newest == mEdits.rend() || (newest->after ? !frame.HasState(*newest->after) : newest != mEdits.rbegin()))
+        return mEdits.end();
+    // Each edit of the run began on the frame exactly as the one before it left it.
+    for (auto edit = std::prev(newest.base());; --edit) {
+        if (edit->valueBefore == value)
+            return edit;
+        if (edit == mEdits.begin())
+            return mEdits.end();
+        const auto before = std::prev(edit);
+        if (before->target != target || before->after != edit->before)
+            return mEdits.end();
+    }
+}
+
+void KFrameEdits::Add(Edit edit)
+{
+    KLedger& ledger = KLedger::Instance();
+    mEdits.push_back(std::move(edit));
+    ledger.Add(mEdits.back().serial, *this, mEdits.back().size);
+    if (mEdits.size() > kMaxPerFrame)
+        ForgetOldest();
+    ledger.Trim();
+}
+
+void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame)
 {
     // One that changed nothing has nothing to take back.
     if (frame.HasState(*edit->before))
@@ -118,7 +133,7 @@ void KFrameEdits::Finish(std::deque<Edit>::iterator edit, const KFrameData& fram
     edit->size += edit->after->GetSize();
 }
 
-void KFrameEdits::Forget(std::deque<Edit>::iterator edit)
+void KFrameEdits::Forget(Edits::iterator edit)
 {
     KLedger::Instance().Remove(edit->serial, edit->size);
     mEdits.erase(edit);

@@ -11,10 +11,12 @@ class KFrameData;
 
 /// The last edits of one frame, each with the frame as it was before and as the edit and its layout left it.
 ///
-/// The rule: a write of the value that a field had before its newest edit, onto a frame that is exactly as that edit
-/// left it, makes the frame as it was before the edit, and the edit is forgotten. Consecutive writes of one field are
-/// one edit. So an edit and its reverse, and edits taken back in the reverse order, give the frame back byte for byte,
-/// whatever the layout made of them. Every other write is laid out as an edit of its own.
+/// The rule: a field's edits in a row, with nothing else in between, lead from the frame before the first to the frame
+/// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
+/// it, makes the frame as it was before that one. That write is an edit in its turn, which the value before it takes
+/// back again. So an edit and its reverse give the frame back byte for byte, whatever the layout made of them, and so
+/// do edits taken back in the reverse order and a field's former values written back one by one. Any other write is
+/// laid out as it comes.
 ///
 /// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
 /// any, and they are not saved.
@@ -41,9 +43,9 @@ public:
     KFrameEdits& operator=(const KFrameEdits&) = delete;
     ~KFrameEdits();
 
-    /// Before a write of the value, a field's text or the raw bytes. True when the write takes the target's newest edit
-    /// back: the frame is then as it was before that edit, and the write is done.
-    bool TakeBack(KFrameData& frame, const Target& target, const std::string& value);
+    /// Before a write of `value` over `current`, each a field's text or the raw bytes. True when the write takes back
+    /// an edit of the target as the rule has it: the frame is then as it was before that edit, and the write is done.
+    bool TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current);
     /// Before any other write of the target, which has the value `before`.
     void Begin(const KFrameData& frame, const Target& target, std::string before);
     /// Once the frame has been laid out after the writes. Each edit begun since ends with the frame as it is now; one
@@ -71,13 +73,17 @@ private:
     };
 
     class KLedger;
+    using Edits = std::deque<Edit>;
 
+    /// The edit of the target in the run of its edits that ends with the frame as it is, whose value before is that.
+    Edits::iterator FindTakenBack(const KFrameData& frame, const Target& target, const std::string& value);
+    void Add(Edit edit);
     /// Ends an edit that goes on with the frame as it is now.
-    void Finish(std::deque<Edit>::iterator edit, const KFrameData& frame);
-    void Forget(std::deque<Edit>::iterator edit);
+    void Finish(Edits::iterator edit, const KFrameData& frame);
+    void Forget(Edits::iterator edit);
     /// The oldest of this frame's edits, which the ledger asks to forget.
     void ForgetOldest() { Forget(mEdits.begin()); }
 
-    std::deque<Edit> mEdits;
+    Edits mEdits;
     bool mTakenBack = false;
 };

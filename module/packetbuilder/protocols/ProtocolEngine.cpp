@@ -223,7 +223,7 @@ bool KProtocolEngine::TakesBackAnOverwrite(std::span<const uint8_t> bytes)
     };
     KFrameEdits& edits = mFrame->GetEdits();
     const KFrameEdits::Target target{KFrameEdits::Target::kRawFrame, ProtocolId::None, static_cast<uint32_t>(first)};
-    if (edits.TakeBack(*mFrame, target, text(bytes)))
+    if (edits.TakeBack(*mFrame, target, text(bytes), text(old)))
         return true;
     edits.Begin(*mFrame, target, text(old));
     return false;

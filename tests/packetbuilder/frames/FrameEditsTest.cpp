@@ -23,7 +23,7 @@ Bytes BytesOf(const KFrameData& frame)
 bool Write(KFrameData& frame, const Target& target, uint8_t value)
 {
     KFrameEdits& edits = frame.GetEdits();
-    if (edits.TakeBack(frame, target, std::to_string(value)))
+    if (edits.TakeBack(frame, target, std::to_string(value), std::to_string(frame.GetByte(0))))
         return true;
     edits.Begin(frame, target, std::to_string(frame.GetByte(0)));
     frame.SetByte(0, value);
@@ -39,18 +39,40 @@ TEST(FrameEdits, AnEditAndItsReverseAndEditsTakenBackInTurnGiveTheFrameBack)
     KFrameData frame;
     frame.SetRawBytes(Bytes{5, 6, 7});
     const Bytes start = BytesOf(frame);
-    // Consecutive writes of one field are one edit.
     EXPECT_FALSE(Write(frame, kFirst, 1));
     EXPECT_FALSE(Write(frame, kFirst, 2));
-    const Bytes afterFirst = BytesOf(frame);
+    const Bytes afterTwo = BytesOf(frame);
     EXPECT_FALSE(Write(frame, kSecond, 9));
-    EXPECT_EQ(frame.GetEdits().GetCount(), 2u);
 
     EXPECT_TRUE(Write(frame, kSecond, 2));
-    EXPECT_EQ(BytesOf(frame), afterFirst);
+    EXPECT_EQ(BytesOf(frame), afterTwo);
+    // A field's writes in a row are taken back to any of its former values.
     EXPECT_TRUE(Write(frame, kFirst, 5));
     EXPECT_EQ(BytesOf(frame), start);
-    EXPECT_EQ(frame.GetEdits().GetCount(), 0u);
+    // Taking back is an edit in its turn.
+    EXPECT_TRUE(Write(frame, kFirst, 2));
+    EXPECT_EQ(BytesOf(frame), afterTwo);
+    EXPECT_EQ(frame.GetEdits().GetCount(), 1u);
+    EXPECT_TRUE(Write(frame, kFirst, 5));
+    EXPECT_FALSE(Write(frame, kFirst, 1));
+    EXPECT_TRUE(Write(frame, kFirst, 5));
+    EXPECT_EQ(BytesOf(frame), start);
+}
+
+TEST(FrameEdits, ARoundTripFromAnyFrameThatEditsLeftGivesThatFrameBack)
+{
+    // From a frame that a write of a field's own value changed, from one in the middle of a field's writes in a row,
+    // and from one that taking back made.
+    KFrameData frame;
+    EXPECT_FALSE(Write(frame, kFirst, 0));
+    for (int trip = 0; trip < 3; ++trip) {
+        const Bytes before = BytesOf(frame);
+        const uint8_t old = frame.GetByte(0);
+        EXPECT_FALSE(Write(frame, kFirst, old + 1));
+        EXPECT_TRUE(Write(frame, kFirst, old));
+        EXPECT_EQ(BytesOf(frame), before) << trip;
+        Write(frame, kFirst, trip == 0 ? old + 3 : 0);
+    }
 }
 
 TEST(FrameEdits, OnlyTheValueFromBeforeOntoTheFrameAsTheEditLeftItTakesItBack)

@@ -15,12 +15,16 @@ bool KProtocol::WriteField(FieldId id, KOMValue& value)
 {
     if (!mFrame)
         return false;
+    // A field that doesn't read back takes nothing back.
+    const KRef<KOMValue> current = value.Clone();
+    if (!ReadValue(id, *current))
+        return WriteValue(id, value);
     KFrameEdits& edits = mFrame->GetEdits();
     const KFrameEdits::Target target{GetPlace(), GetId(), id};
-    if (edits.TakeBack(*mFrame, target, value.ToText().c_str()))
+    const std::string before = current->ToText().c_str();
+    if (edits.TakeBack(*mFrame, target, value.ToText().c_str(), before))
         return true;
-    if (const KRef<KOMValue> before = value.Clone(); ReadValue(id, *before))
-        edits.Begin(*mFrame, target, before->ToText().c_str());
+    edits.Begin(*mFrame, target, before);
     return WriteValue(id, value);
 }
 
