@@ -3,9 +3,9 @@
 #include "packetbuilder/frames/FrameState.h"
 #include "packetbuilder/frames/ProtocolId.h"
 
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class KFrameData;
 
@@ -73,7 +73,7 @@ private:
     };
 
     class KLedger;
-    using Edits = std::deque<Edit>;
+    using Edits = std::vector<Edit>;
 
     /// The edit of the target in the run of its edits that ends with the frame as it is, whose value before is that.
     Edits::iterator FindTakenBack(const KFrameData& frame, const Target& target, const std::string& value);

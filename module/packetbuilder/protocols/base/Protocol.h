@@ -145,6 +145,9 @@ protected:
     virtual bool WriteValue(FieldId id, KOMValue& value) = 0;
     /// Whether what the header holds may tell the layer above which form it has, beyond naming its protocol.
     virtual bool TellsTheFormAbove() const { return true; }
+    /// The bytes that tell which fields the header has: from the first byte of the layers below that tell the header's
+    /// form to the header's end.
+    virtual std::span<const uint8_t> GetFormBytes() const;
 
     /// Up to 32 bits, big-endian, at a position that counts from the layer's first bit.
     uint32_t ReadBits(uint32_t position, uint32_t count) const;
@@ -196,10 +199,10 @@ private:
     std::vector<KFieldPlace> ListHeaderFields();
     /// From the layer's first byte on.
     std::span<const uint8_t> GetLayerBytes() const;
-    /// From the first byte of the layers below that tell the header's form to the header's end.
-    std::span<const uint8_t> GetFormBytes() const;
     /// Whether those bytes and the room around the header are as laid out then: then the header has the same fields.
     bool KeepsItsHeader(const Layout& layout) const;
+    /// The header as it is now, with these fields.
+    void Remember(std::vector<KFieldPlace> fields);
     FieldBytes LocateBytes(const KFieldPlace& field) const;
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.

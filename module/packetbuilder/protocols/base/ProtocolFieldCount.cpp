@@ -28,14 +28,19 @@ bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
 void KProtocol::RememberFieldCount()
 {
     // Most edits leave most headers alone, and reading one again costs far more than the copy.
-    const auto bytes = GetLayerBytes();
     if (mLayout && KeepsItsHeader(*mLayout)) {
+        const auto bytes = GetLayerBytes();
         mLayout->bytes.assign(bytes.begin(), bytes.end());
         return;
     }
-    std::vector<KFieldPlace> fields = ListHeaderFields();
+    Remember(ListHeaderFields());
+}
+
+void KProtocol::Remember(std::vector<KFieldPlace> fields)
+{
     std::erase_if(mUnbacked, [&](FieldId id) { return !IsAmong(id, fields); });
     const auto form = GetFormBytes();
+    const auto bytes = GetLayerBytes();
     mLayout = Layout{std::move(fields),
                      GetHeaderLength(),
                      GetEnclosingLength(),
@@ -64,8 +69,10 @@ bool KProtocol::AdjustFieldCount()
     const size_t length = mFrame->GetLength();
     std::vector<KFieldPlace> fields = ReadFields();
     // A header as long as before reads its own bytes another way, and the layer above is where it was.
-    if (fields == before.fields || GetHeaderLength() == before.headerLength)
+    if (fields == before.fields || GetHeaderLength() == before.headerLength) {
+        Remember(std::move(fields));
         return false;
+    }
 
     const size_t cut = CutVanishedFields(before, fields);
     const size_t inserted = InsertAppearedFields(before, fields);

@@ -97,9 +97,21 @@ void KTableProtocol::WriteLengthField(uint32_t payloadLength)
         Write(*field, GetHeaderLength() + payloadLength);
 }
 
+std::span<const uint8_t> KTableProtocol::GetFormBytes() const
+{
+    const KHeaderField* words = FindByRole(FieldRole::HeaderWords);
+    const auto frame = GetFrame() ? GetFrame()->GetRawBytes() : std::span<const uint8_t>();
+    if (!words)
+        return {};
+    const size_t first = std::min<size_t>((GetBitOffset() + words->place.bitPosition) / 8, frame.size());
+    const size_t end = (GetBitOffset() + words->place.bitPosition + words->place.bitLength + 7) / 8;
+    return frame.subspan(first, std::min(end, frame.size()) - first);
+}
+
 std::vector<KFieldPlace> KTableProtocol::ListFields()
 {
     std::vector<KFieldPlace> fields;
+    fields.reserve(mFormat.fields.size() + GetOptionCount());
     for (const KHeaderField& field : mFormat.fields)
         fields.push_back(field.place);
     for (uint32_t index = 0; index < GetOptionCount(); ++index)

@@ -21,6 +21,8 @@ public:
 protected:
     /// Its header names the protocol above, whose form is its own.
     bool TellsTheFormAbove() const override { return false; }
+    /// Those of the field that counts the header's words, which alone tells how many option words follow.
+    std::span<const uint8_t> GetFormBytes() const override;
     KTableProtocol(KIProtocolContext& context, const KHeaderFormat& format);
 
     /// These two read a field that the table has.
