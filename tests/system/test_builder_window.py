@@ -2,9 +2,12 @@
 
 from support import tshark
 from support.builder_window import PAYLOAD_BYTES, RAW_BYTES, BuilderWindowTest
-from support.configuration import BUILDER, block, configuration
+from support.configuration import BUILDER, block, configuration, frame
 
 GOOD, BAD = "1", "0"
+# An AAF stream's frame: an AVTP header of the subtype 2 with four bytes of audio.
+AUDIO = bytes.fromhex("020000000002 020000000001 22f0 02812a01 0102030405060708 075bcd15 02 7002 18 0004 1900 01020304")
+AUDIO = AUDIO.ljust(60, b"\0")
 
 
 class Building(BuilderWindowTest):
@@ -71,6 +74,38 @@ class Building(BuilderWindowTest):
             [("ff:ff:ff:ff:ff:ff", "7", "0x0000", zeros, GOOD, GOOD),
              ("02:00:00:00:00:ab", "7", "0x1234", zeros, BAD, GOOD),
              ("02:00:00:00:00:ab", "7", "0x1234", edited, GOOD, GOOD)])
+
+    def test_edits_taken_back_in_the_outline_in_reverse_order_give_each_frame_back_with_another_shown_between(self):
+        self.start(block(BUILDER, frame(AUDIO, "Audio")))
+        self.gui.press("F9")
+        self.add_packet("h")
+        self.send()
+        self.edit_field("IPv4", "Total Length", "0")
+        self.send()
+        self.select_frame(0)
+        self.send()
+        self.edit_field("AVTP", "Subtype", "88")
+        self.send()
+        self.select_frame(1)
+        self.edit_field("IPv4", "Total Length", "268")
+        self.send()
+        self.select_frame(0)
+        self.edit_field("Ethernet", "Type", "0x22F1")
+        self.send()
+        self.select_frame(1)
+        self.select_frame(0)
+        self.edit_field("Ethernet", "Type", "0x22F0")
+        self.select_frame(1)
+        self.select_frame(0)
+        self.edit_field("AVTP", "Subtype", "2")
+        self.send()
+
+        self.exit_host(self.host)
+        dhcp, shorter, audio, other_subtype, dhcp_again, other_type, audio_again = tshark.frames(
+            self.folder / "sent.pcapng")
+        self.assertEqual((len(dhcp), dhcp_again, audio, audio_again), (282, dhcp, AUDIO, AUDIO))
+        self.assertEqual(len({dhcp, shorter}), 2)
+        self.assertEqual(len({audio, other_subtype, other_type}), 3)
 
     def test_two_builders_keep_their_frames_apart_and_send_on_the_channel_that_the_edition_chooses(self):
         for edition, columns, second_channel in ("analysis", 7, "eth1"), ("simulation", 6, "eth2"):

@@ -9,6 +9,8 @@ CONFIGURATION = "Configuration"
 WLAN_PROTOCOL = 0x900
 WM_VSCROLL, SB_PAGEDOWN, SB_TOP = 0x115, 3, 6
 LINE_HEIGHT = 20
+# A row of the frame list.
+ROW_HEIGHT = 16
 
 
 class BuilderWindowTest(GuiTest):
@@ -20,6 +22,12 @@ class BuilderWindowTest(GuiTest):
     def open_packet_menu(self):
         self.gui.click(self.gui.find(ADD).at(-6, 8))
         return self.gui.find(MENU)
+
+    def select_frame(self, index):
+        """Clicks the frame list's row with that index."""
+        frames = self.gui.find(FRAME_LIST)
+        header = self.gui.find(FRAME_LIST, "KOMColumnHeader")
+        self.gui.click(frames.at(60, header.rect.bottom - frames.client.top + index * ROW_HEIGHT + ROW_HEIGHT // 2))
 
     def add_packet(self, *keys):
         """Chooses an entry of the Add Packet menu with these keys."""
