@@ -3,6 +3,7 @@
 #include "packetbuilder/frames/FrameData.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 /// Keeps all frames' edits together within their size, by forgetting the oldest of all first.
@@ -29,7 +30,7 @@ public:
     void Trim()
     {
         while (mSize > kMaxSize && !mOwners.empty())
-            mOwners.begin()->second->ForgetOldest();
+            mOwners.begin()->second->Forget(mOwners.begin()->first);
     }
 
     uint64_t NextSerial() { return ++mLastSerial; }
@@ -44,30 +45,36 @@ private:
 
 KFrameEdits::~KFrameEdits()
 {
+    ForgetUndone();
     while (!mEdits.empty())
-        ForgetOldest();
+        Forget(std::prev(mEdits.end()));
 }
 
 bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current)
 {
+    if (mUndone && mUndone->target == target && mUndone->value == value && frame.HasState(*mUndone->taken)) {
+        frame.RestoreState(*mUndone->given);
+        std::ranges::move(mUndone->edits, std::back_inserter(mEdits));
+        mUndone.reset();
+        mTakenBack = true;
+        return true;
+    }
     const auto taken = FindTakenBack(frame, target, value);
     if (taken == mEdits.end())
         return false;
-    // The edits from that one on go, and the write is an edit in their place.
-    State now = std::make_shared<const KFrameState>(frame.SaveState());
-    State back = taken->before;
-    frame.RestoreState(*back);
-    for (const auto first = static_cast<size_t>(taken - mEdits.begin()); mEdits.size() > first;)
-        Forget(std::prev(mEdits.end()));
-    // A state that two edits share counts for each of them.
-    const size_t size = sizeof(Edit) + current.size() + now->GetSize() + back->GetSize();
-    Add({target, std::move(current), std::move(now), std::move(back), KLedger::Instance().NextSerial(), size});
+    // The edits from that one on are kept for the write that gives them back.
+    ForgetUndone();
+    mUndone = Undone{target, std::move(current), taken->before, std::make_shared<const KFrameState>(frame.SaveState()),
+                     Edits(taken, mEdits.end())};
+    mEdits.erase(taken, mEdits.end());
+    frame.RestoreState(*mUndone->taken);
     mTakenBack = true;
     return true;
 }
 
 void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::string before)
 {
+    ForgetUndone();
     // A write that had no layout since ends there.
     if (!mEdits.empty() && !mEdits.back().after)
         Finish(std::prev(mEdits.end()), frame);
@@ -119,7 +126,7 @@ void KFrameEdits::Add(Edit edit)
     mEdits.push_back(std::move(edit));
     ledger.Add(mEdits.back().serial, *this, mEdits.back().size);
     if (mEdits.size() > kMaxPerFrame)
-        ForgetOldest();
+        Forget(mEdits.begin());
     ledger.Trim();
 }
 
@@ -137,4 +144,22 @@ void KFrameEdits::Forget(Edits::iterator edit)
 {
     KLedger::Instance().Remove(edit->serial, edit->size);
     mEdits.erase(edit);
+}
+
+void KFrameEdits::Forget(uint64_t serial)
+{
+    const auto edit = std::ranges::find(mEdits, serial, &Edit::serial);
+    if (edit != mEdits.end())
+        Forget(edit);
+    else
+        ForgetUndone();
+}
+
+void KFrameEdits::ForgetUndone()
+{
+    if (!mUndone)
+        return;
+    for (const Edit& edit : mUndone->edits)
+        KLedger::Instance().Remove(edit.serial, edit.size);
+    mUndone.reset();
 }

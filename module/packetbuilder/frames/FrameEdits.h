@@ -4,6 +4,7 @@
 #include "packetbuilder/frames/ProtocolId.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ class KFrameData;
 ///
 /// The rule: a field's edits in a row, with nothing else in between, lead from the frame before the first to the frame
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
-/// it, makes the frame as it was before that one. That write is an edit in its turn, which the value before it takes
-/// back again. So an edit and its reverse give the frame back byte for byte, whatever the layout made of them, and so
+/// it, makes the frame as it was before that one. The value that this write replaced, written back at once, gives those
+/// edits back. So an edit and its reverse give the frame back byte for byte, whatever the layout made of them, and so
 /// do edits taken back in the reverse order and a field's former values written back one by one. Any other write is
 /// laid out as it comes.
 ///
@@ -34,7 +35,8 @@ public:
         bool operator==(const Target&) const = default;
     };
 
-    /// A frame keeps so many, and all frames' edits together take at most so many bytes; the oldest go first.
+    /// A frame keeps so many, besides those that its last taking back took back, and all frames' edits together take
+    /// at most so many bytes; the oldest go first.
     static constexpr size_t kMaxPerFrame = 8;
     static constexpr size_t kMaxSize = 16 << 20;
 
@@ -44,7 +46,8 @@ public:
     ~KFrameEdits();
 
     /// Before a write of `value` over `current`, each a field's text or the raw bytes. True when the write takes back
-    /// an edit of the target as the rule has it: the frame is then as it was before that edit, and the write is done.
+    /// edits of the target as the rule has it, or gives back those that the last such write took back: the frame is
+    /// then as it was, and the write is done.
     bool TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current);
     /// Before any other write of the target, which has the value `before`.
     void Begin(const KFrameData& frame, const Target& target, std::string before);
@@ -75,15 +78,28 @@ private:
     class KLedger;
     using Edits = std::vector<Edit>;
 
+    /// What the last write that took edits back replaced.
+    struct Undone {
+        Target target;
+        /// What the field had: written again, it gives the edits back.
+        std::string value;
+        /// The frame as the write left it, and as it was before.
+        State taken;
+        State given;
+        Edits edits;
+    };
+
     /// The edit of the target in the run of its edits that ends with the frame as it is, whose value before is that.
     Edits::iterator FindTakenBack(const KFrameData& frame, const Target& target, const std::string& value);
     void Add(Edit edit);
     /// Ends an edit that goes on with the frame as it is now.
     void Finish(Edits::iterator edit, const KFrameData& frame);
     void Forget(Edits::iterator edit);
-    /// The oldest of this frame's edits, which the ledger asks to forget.
-    void ForgetOldest() { Forget(mEdits.begin()); }
+    /// An edit that the ledger finds the oldest of all; one that was taken back goes with the others taken back.
+    void Forget(uint64_t serial);
+    void ForgetUndone();
 
     Edits mEdits;
+    std::optional<Undone> mUndone;
     bool mTakenBack = false;
 };

@@ -49,12 +49,20 @@ TEST(FrameEdits, AnEditAndItsReverseAndEditsTakenBackInTurnGiveTheFrameBack)
     // A field's writes in a row are taken back to any of its former values.
     EXPECT_TRUE(Write(frame, kFirst, 5));
     EXPECT_EQ(BytesOf(frame), start);
-    // Taking back is an edit in its turn.
+    // The value that taking back replaced gives the edits back.
     EXPECT_TRUE(Write(frame, kFirst, 2));
     EXPECT_EQ(BytesOf(frame), afterTwo);
-    EXPECT_EQ(frame.GetEdits().GetCount(), 1u);
+    EXPECT_EQ(frame.GetEdits().GetCount(), 2u);
     EXPECT_TRUE(Write(frame, kFirst, 5));
     EXPECT_FALSE(Write(frame, kFirst, 1));
+    EXPECT_TRUE(Write(frame, kFirst, 5));
+    EXPECT_EQ(BytesOf(frame), start);
+    // The same field as both edits, taken back in the reverse order.
+    EXPECT_FALSE(Write(frame, kFirst, 7));
+    const Bytes afterSeven = BytesOf(frame);
+    EXPECT_FALSE(Write(frame, kFirst, 8));
+    EXPECT_TRUE(Write(frame, kFirst, 7));
+    EXPECT_EQ(BytesOf(frame), afterSeven);
     EXPECT_TRUE(Write(frame, kFirst, 5));
     EXPECT_EQ(BytesOf(frame), start);
 }
