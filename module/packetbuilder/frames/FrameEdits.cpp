@@ -52,6 +52,9 @@ KFrameEdits::~KFrameEdits()
 
 bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current)
 {
+    // The value that the field has takes nothing back, even where it had it before an edit of its too.
+    if (value == current)
+        return false;
     if (mUndone && mUndone->target == target && mUndone->value == value && frame.HasState(*mUndone->taken)) {
         frame.RestoreState(*mUndone->given);
         std::ranges::move(mUndone->edits, std::back_inserter(mEdits));
