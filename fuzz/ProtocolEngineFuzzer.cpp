@@ -1,5 +1,6 @@
 // Lays out any bytes, and then edits the frame in every way that the windows can.
 
+#include "CapturedFrames.h"
 #include "packetbuilder/protocols/base/EntryDescDataList.h"
 #include "packetbuilder/protocols/fields/FieldNumber.h"
 #include "tests/host/packetlib/support/Samples.h"
@@ -30,7 +31,8 @@ struct StartFrame {
     Bytes bytes;
 };
 
-/// Sound frames of every protocol and most kinds of message, which plain bytes would take hours to reach.
+/// Sound frames of every protocol and most kinds of message, which plain bytes would take hours to reach, and frames of
+/// real captures, with what real senders put in.
 std::vector<StartFrame> MakeStartFrames()
 {
     std::vector<StartFrame> frames;
@@ -42,6 +44,8 @@ std::vector<StartFrame> MakeStartFrames()
         for (const KProtocolTraits& protocol : AllProtocols())
             frames.push_back({bus, bench.DefaultPacket(protocol.id)});
     }
+    for (CapturedFrame& captured : ReadCapturedFrames(LUMBRA_CAPTURED_FRAMES))
+        frames.push_back({captured.bus, std::move(captured.bytes)});
     return frames;
 }
 
