@@ -55,22 +55,26 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
     // The value that the field has takes nothing back, even where it had it before an edit of its too.
     if (value == current)
         return false;
-    if (mUndone && mUndone->target == target && mUndone->value == value && frame.HasState(*mUndone->taken)) {
-        frame.RestoreState(*mUndone->given);
-        std::ranges::move(mUndone->edits, std::back_inserter(mEdits));
-        mUndone.reset();
-        mTakenBack = true;
-        return true;
-    }
     const auto taken = FindTakenBack(frame, target, value);
     if (taken == mEdits.end())
-        return false;
+        return GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.
     ForgetUndone();
     mUndone = Undone{target, std::move(current), taken->before, std::make_shared<const KFrameState>(frame.SaveState()),
                      Edits(taken, mEdits.end())};
     mEdits.erase(taken, mEdits.end());
     frame.RestoreState(*mUndone->taken);
+    mTakenBack = true;
+    return true;
+}
+
+bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::string& value)
+{
+    if (!mUndone || mUndone->target != target || mUndone->value != value || !frame.HasState(*mUndone->taken))
+        return false;
+    frame.RestoreState(*mUndone->given);
+    std::ranges::move(mUndone->edits, std::back_inserter(mEdits));
+    mUndone.reset();
     mTakenBack = true;
     return true;
 }
