@@ -52,10 +52,7 @@ KFrameEdits::~KFrameEdits()
 
 bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current)
 {
-    // The value that the field has takes nothing back, even where it had it before an edit of its too.
-    if (value == current)
-        return false;
-    const auto taken = FindTakenBack(frame, target, value);
+    const auto taken = FindTakenBack(frame, target, value, value == current);
     if (taken == mEdits.end())
         return GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.
@@ -108,7 +105,7 @@ size_t KFrameEdits::GetTotalSize()
 }
 
 KFrameEdits::Edits::iterator KFrameEdits::FindTakenBack(const KFrameData& frame, const Target& target,
-                                                        const std::string& value)
+                                                        const std::string& value, bool lastOnly)
 {
     // The run ends with the target's newest edit. One that goes on has had nothing after it but its own writes.
     const auto newest =
@@ -119,7 +116,7 @@ KFrameEdits::Edits::iterator KFrameEdits::FindTakenBack(const KFrameData& frame,
     for (auto edit = std::prev(newest.base());; --edit) {
         if (edit->valueBefore == value)
             return edit;
-        if (edit == mEdits.begin())
+        if (lastOnly || edit == mEdits.begin())
             return mEdits.end();
         const auto before = std::prev(edit);
         if (before->target != target || before->after != edit->before)

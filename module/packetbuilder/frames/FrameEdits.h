@@ -15,9 +15,10 @@ class KFrameData;
 /// The rule: a field's edits in a row, with nothing else in between, lead from the frame before the first to the frame
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
 /// it, makes the frame as it was before that one. Where no such edit is, the value that the last such write replaced,
-/// written back at once, gives those edits back. The value that the field has takes nothing back. So an edit and its
-/// reverse give the frame back byte for byte, whatever the layout made of them, and so do edits taken back in the
-/// reverse order and a field's former values written back one by one. Any other write is laid out as it comes.
+/// written back at once, gives those edits back. The value that the field has takes back no more than the last edit,
+/// one that changed the frame but not the field. So an edit and its reverse give the frame back byte for byte, whatever
+/// the layout made of them, and so do edits taken back in the reverse order and a field's former values written back
+/// one by one. Any other write is laid out as it comes.
 ///
 /// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
 /// any, and they are not saved.
@@ -90,7 +91,9 @@ private:
     };
 
     /// The edit of the target in the run of its edits that ends with the frame as it is, whose value before is that.
-    Edits::iterator FindTakenBack(const KFrameData& frame, const Target& target, const std::string& value);
+    /// The value that the field has now may take back only the last edit of the run, which left it as it was.
+    Edits::iterator FindTakenBack(const KFrameData& frame, const Target& target, const std::string& value,
+                                  bool lastOnly);
     /// Whether the write of the value gives back the edits that the last taking back took back, and did.
     bool GiveBack(KFrameData& frame, const Target& target, const std::string& value);
     void Add(Edit edit);
