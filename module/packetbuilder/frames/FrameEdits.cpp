@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <utility>
 
 /// Keeps all frames' edits together within their size, by forgetting the oldest of all first.
 class KFrameEdits::KLedger {
@@ -93,7 +94,9 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
 
 void KFrameEdits::End(const KFrameData& frame)
 {
-    mTakenBack = false;
+    // The layout after a taking back may have settled a frame that no recalculation had settled before.
+    if (std::exchange(mTakenBack, false) && mUndone && !frame.HasState(*mUndone->taken))
+        mUndone->taken = std::make_shared<const KFrameState>(frame.SaveState());
     if (!mEdits.empty() && !mEdits.back().after)
         Finish(std::prev(mEdits.end()), frame);
     KLedger::Instance().Trim();

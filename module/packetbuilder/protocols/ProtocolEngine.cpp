@@ -71,15 +71,12 @@ void KProtocolEngine::Recalculate()
         return;
     KFrameEdits& edits = mFrame->GetEdits();
     if (edits.IsTakenBack()) {
-        // The frame is as it was before an edit, and its layers read it as when it is shown again, without a change.
-        const KFrameState state = mFrame->SaveState();
+        // The frame is as it was before an edit, and its layers read it as when it is shown again. A frame that no
+        // recalculation had settled then is settled now, as the next one would.
         for (const KRef<KProtocol>& protocol : mProtocols)
             protocol->SetFrame(nullptr);
         LayOutFromScratch();
-        if (!mFrame->HasState(state)) {
-            mFrame->RestoreState(state);
-            RememberFieldCounts();
-        }
+        LayOut(Pass::Recalculation);
     } else {
         LayOut(Pass::Recalculation);
     }
