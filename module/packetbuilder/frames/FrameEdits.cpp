@@ -53,9 +53,10 @@ KFrameEdits::~KFrameEdits()
 
 bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current)
 {
-    const auto taken = FindTakenBack(frame, target, value, value == current);
+    const bool itsOwn = value == current;
+    const auto taken = FindTakenBack(frame, target, value, itsOwn);
     if (taken == mEdits.end())
-        return GiveBack(frame, target, value);
+        return !itsOwn && GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.
     ForgetUndone();
     mUndone = Undone{target, std::move(current), taken->before, std::make_shared<const KFrameState>(frame.SaveState()),

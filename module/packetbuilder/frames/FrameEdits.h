@@ -16,9 +16,9 @@ class KFrameData;
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
 /// it, makes the frame as it was before that one. Where no such edit is, the value that the last such write replaced,
 /// written back at once, gives those edits back. The value that the field has takes back no more than the last edit,
-/// one that changed the frame but not the field. So an edit and its reverse give the frame back byte for byte, whatever
-/// the layout made of them, and so do edits taken back in the reverse order and a field's former values written back
-/// one by one. Any other write is laid out as it comes.
+/// one that changed the frame but not the field, and gives nothing back. So an edit and its reverse give the frame back
+/// byte for byte, whatever the layout made of them, and so do edits taken back in the reverse order and a field's
+/// former values written back one by one. Any other write is laid out as it comes.
 ///
 /// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
 /// any, and they are not saved.
