@@ -2,6 +2,8 @@
 
 #include "packetbuilder/protocols/base/ChecksumCalculator.h"
 
+#include <algorithm>
+
 void KProtocol::SetFrame(KFrameData* frame)
 {
     if (frame == mFrame)
@@ -88,24 +90,35 @@ void KProtocol::SetAutomaticLength(bool automatic, bool apply)
 
 uint32_t KProtocol::ReadBits(uint32_t position, uint32_t count) const
 {
-    if (!mFrame)
+    if (!mFrame || count == 0)
         return 0;
-    uint32_t value = 0;
+    // A byte at a time: the bits in front of the first fall off the top, and those behind the last are shifted out.
     const uint32_t first = mBitOffset + position;
-    for (uint32_t bit = first; bit < first + count; ++bit)
-        value = value << 1 | (mFrame->GetByte(bit / 8) >> (7 - bit % 8) & 1);
-    return value;
+    const uint32_t end = first + count;
+    uint64_t bits = 0;
+    for (uint32_t byte = first / 8; byte < (end + 7) / 8; ++byte)
+        bits = bits << 8 | mFrame->GetByte(byte);
+    const auto value = static_cast<uint32_t>(bits >> (7 - (end - 1) % 8));
+    return count < 32 ? value & ((1u << count) - 1) : value;
 }
 
 void KProtocol::WriteBits(uint32_t position, uint32_t count, uint32_t value)
 {
-    if (!mFrame)
+    if (!mFrame || count == 0)
         return;
+    // A byte at a time from the last one on, each taking the lowest bits that are left.
     const uint32_t first = mBitOffset + position;
-    for (uint32_t bit = first + count; bit-- > first; value >>= 1) {
-        const uint8_t mask = 0x80 >> bit % 8;
-        const uint8_t others = mFrame->GetByte(bit / 8) & ~mask;
-        mFrame->SetByte(bit / 8, value & 1 ? others | mask : others);
+    const uint32_t end = first + count;
+    uint64_t rest = value;
+    for (uint32_t byte = (end - 1) / 8;; --byte) {
+        const uint32_t from = std::max(first, byte * 8);
+        const uint32_t to = std::min(end, byte * 8 + 8);
+        const uint32_t behind = byte * 8 + 8 - to;
+        const auto mask = static_cast<uint8_t>(((1u << (to - from)) - 1) << behind);
+        mFrame->SetByte(byte, (mFrame->GetByte(byte) & ~mask) | (rest << behind & mask));
+        rest >>= to - from;
+        if (from == first)
+            return;
     }
 }
 
