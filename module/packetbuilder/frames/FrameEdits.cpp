@@ -59,9 +59,9 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
         return !itsOwn && GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.
     ForgetUndone();
-    mUndone = Undone{target, std::move(current), taken->before, std::make_shared<const KFrameState>(frame.SaveState()),
-                     Edits(taken, mEdits.end())};
-    mEdits.erase(taken, mEdits.end());
+    mUndone =
+        Undone{target, std::move(current), taken->before, std::make_shared<const KFrameState>(frame.SaveState()), {}};
+    mUndone->edits.splice(mUndone->edits.end(), mEdits, taken, mEdits.end());
     frame.RestoreState(*mUndone->taken);
     mTakenBack = true;
     return true;
@@ -72,7 +72,7 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
     if (!mUndone || mUndone->target != target || mUndone->value != value || !frame.HasState(*mUndone->taken))
         return false;
     frame.RestoreState(*mUndone->given);
-    std::ranges::move(mUndone->edits, std::back_inserter(mEdits));
+    mEdits.splice(mEdits.end(), mUndone->edits);
     mUndone.reset();
     mTakenBack = true;
     return true;

@@ -3,10 +3,10 @@
 #include "packetbuilder/frames/FrameState.h"
 #include "packetbuilder/frames/ProtocolId.h"
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class KFrameData;
 
@@ -77,7 +77,8 @@ private:
     };
 
     class KLedger;
-    using Edits = std::vector<Edit>;
+    /// Forgetting the oldest, or those that a write takes back, moves none of the others.
+    using Edits = std::list<Edit>;
 
     /// What the last write that took edits back replaced.
     struct Undone {
