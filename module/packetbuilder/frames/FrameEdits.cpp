@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <utility>
 
 /// Keeps all frames' edits together within their size, by forgetting the oldest of all first.
@@ -17,31 +16,30 @@ public:
         return *ledger;
     }
 
-    void Add(uint64_t serial, KFrameEdits& owner, size_t size)
+    /// For the newest edit of all.
+    LedgerEntry Add(KFrameEdits& owner, size_t size)
     {
-        mOwners.emplace(serial, &owner);
         mSize += size;
+        return mOwners.insert(mOwners.end(), &owner);
     }
-    void Remove(uint64_t serial, size_t size)
+    void Remove(LedgerEntry entry, size_t size)
     {
-        mOwners.erase(serial);
+        mOwners.erase(entry);
         mSize -= size;
     }
     void Resize(size_t from, size_t to) { mSize = mSize - from + to; }
     void Trim()
     {
         while (mSize > kMaxSize && !mOwners.empty())
-            mOwners.begin()->second->Forget(mOwners.begin()->first);
+            mOwners.front()->Forget(mOwners.begin());
     }
 
-    uint64_t NextSerial() { return ++mLastSerial; }
     size_t GetSize() const { return mSize; }
 
 private:
-    /// Each frame's edits are in the order of their serials.
-    std::map<uint64_t, KFrameEdits*> mOwners;
+    /// The owner of each edit, from the oldest on; an edit is added and removed where it is, without a search.
+    std::list<KFrameEdits*> mOwners;
     size_t mSize = 0;
-    uint64_t mLastSerial = 0;
 };
 
 KFrameEdits::~KFrameEdits()
@@ -90,7 +88,7 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
     else
         state = std::make_shared<const KFrameState>(frame.SaveState());
     const size_t size = sizeof(Edit) + before.size() + state->GetSize();
-    Add({target, std::move(before), std::move(state), nullptr, KLedger::Instance().NextSerial(), size});
+    Add({target, std::move(before), std::move(state), nullptr, {}, size});
 }
 
 void KFrameEdits::End(const KFrameData& frame)
@@ -132,7 +130,7 @@ void KFrameEdits::Add(Edit edit)
 {
     KLedger& ledger = KLedger::Instance();
     mEdits.push_back(std::move(edit));
-    ledger.Add(mEdits.back().serial, *this, mEdits.back().size);
+    mEdits.back().entry = ledger.Add(*this, mEdits.back().size);
     if (mEdits.size() > kMaxPerFrame)
         Forget(mEdits.begin());
     ledger.Trim();
@@ -150,13 +148,13 @@ void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame)
 
 void KFrameEdits::Forget(Edits::iterator edit)
 {
-    KLedger::Instance().Remove(edit->serial, edit->size);
+    KLedger::Instance().Remove(edit->entry, edit->size);
     mEdits.erase(edit);
 }
 
-void KFrameEdits::Forget(uint64_t serial)
+void KFrameEdits::Forget(LedgerEntry entry)
 {
-    const auto edit = std::ranges::find(mEdits, serial, &Edit::serial);
+    const auto edit = std::ranges::find(mEdits, entry, &Edit::entry);
     if (edit != mEdits.end())
         Forget(edit);
     else
@@ -168,6 +166,6 @@ void KFrameEdits::ForgetUndone()
     if (!mUndone)
         return;
     for (const Edit& edit : mUndone->edits)
-        KLedger::Instance().Remove(edit.serial, edit.size);
+        KLedger::Instance().Remove(edit.entry, edit.size);
     mUndone.reset();
 }

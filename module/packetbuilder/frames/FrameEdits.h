@@ -64,6 +64,8 @@ public:
 
 private:
     using State = std::shared_ptr<const KFrameState>;
+    /// An edit's entry in the ledger of all frames' edits, which has them in the order of their age.
+    using LedgerEntry = std::list<KFrameEdits*>::iterator;
 
     struct Edit {
         Target target;
@@ -71,8 +73,7 @@ private:
         State before;
         /// None while the edit goes on.
         State after;
-        /// Tells the oldest edit of all frames.
-        uint64_t serial;
+        LedgerEntry entry;
         size_t size;
     };
 
@@ -102,7 +103,7 @@ private:
     void Finish(Edits::iterator edit, const KFrameData& frame);
     void Forget(Edits::iterator edit);
     /// An edit that the ledger finds the oldest of all; one that was taken back goes with the others taken back.
-    void Forget(uint64_t serial);
+    void Forget(LedgerEntry entry);
     void ForgetUndone();
 
     Edits mEdits;
