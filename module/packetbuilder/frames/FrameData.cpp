@@ -109,11 +109,17 @@ bool KFrameData::SetBytes(size_t offset, std::span<const uint8_t> bytes)
     return CopyCommon(bytes, mBytes.GetBytes().first(mLength).subspan(std::min(offset, mLength))) == bytes.size();
 }
 
-KFrameState KFrameData::SaveState() const
+void KFrameData::SaveState(KFrameState& state) const
 {
     const auto bytes = mBytes.GetBytes();
-    return {{bytes.begin(), bytes.end()}, mLength,           mLayout.minimumLength,
-            mFieldStore.GetContents(),    mNotes.selections, GetSwitches()};
+    state.bytes.assign(bytes.begin(), bytes.end());
+    state.length = mLength;
+    state.minimumLength = mLayout.minimumLength;
+    state.fields = mFieldStore.GetContents();
+    // A state that held another frame mostly has them already.
+    if (state.selections != mNotes.selections)
+        state.selections = mNotes.selections;
+    state.switches = GetSwitches();
 }
 
 bool KFrameData::HasState(const KFrameState& state) const

@@ -69,7 +69,8 @@ public:
 
     /// What an edit and its reverse give back.
     KFrameEdits& GetEdits() { return mEdits; }
-    KFrameState SaveState() const;
+    /// Into a state that may have held another frame, whose storage it reuses.
+    void SaveState(KFrameState& state) const;
     bool HasState(const KFrameState& state) const;
     void RestoreState(const KFrameState& state);
 

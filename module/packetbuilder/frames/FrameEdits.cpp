@@ -6,7 +6,8 @@
 #include <iterator>
 #include <utility>
 
-/// Keeps all frames' edits together within their size, by forgetting the oldest of all first.
+/// Keeps all frames' edits together within their size, by forgetting the oldest of all first, and the storage of one
+/// state that they have forgotten for the next to be saved.
 class KFrameEdits::KLedger {
 public:
     static KLedger& Instance()
@@ -36,10 +37,28 @@ public:
 
     size_t GetSize() const { return mSize; }
 
+    /// The frame as it is now, in the storage of a state that no edit holds any more where there is one: so an edit
+    /// that makes a frame forget its oldest doesn't allocate a frame's buffer again.
+    State Save(const KFrameData& frame)
+    {
+        std::shared_ptr<KFrameState> state = std::move(mSpare);
+        if (!state)
+            state = std::make_shared<KFrameState>();
+        frame.SaveState(*state);
+        return state;
+    }
+    /// Takes over a state that is about to be forgotten, if nothing else holds it.
+    void Recycle(State& state)
+    {
+        if (state.use_count() == 1)
+            mSpare = std::const_pointer_cast<KFrameState>(std::move(state));
+    }
+
 private:
     /// The owner of each edit, from the oldest on; an edit is added and removed where it is, without a search.
     std::list<KFrameEdits*> mOwners;
     size_t mSize = 0;
+    std::shared_ptr<KFrameState> mSpare;
 };
 
 KFrameEdits::~KFrameEdits()
@@ -57,8 +76,7 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
         return !itsOwn && GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.
     ForgetUndone();
-    mUndone =
-        Undone{target, std::move(current), taken->before, std::make_shared<const KFrameState>(frame.SaveState()), {}};
+    mUndone = Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}};
     mUndone->edits.splice(mUndone->edits.end(), mEdits, taken, mEdits.end());
     frame.RestoreState(*mUndone->taken);
     mTakenBack = true;
@@ -86,7 +104,7 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
     if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after))
         state = mEdits.back().after;
     else
-        state = std::make_shared<const KFrameState>(frame.SaveState());
+        state = KLedger::Instance().Save(frame);
     const size_t size = sizeof(Edit) + before.size() + state->GetSize();
     Add({target, std::move(before), std::move(state), nullptr, {}, size});
 }
@@ -95,7 +113,7 @@ void KFrameEdits::End(const KFrameData& frame)
 {
     // The layout after a taking back may have settled a frame that no recalculation had settled before.
     if (std::exchange(mTakenBack, false) && mUndone && !frame.HasState(*mUndone->taken))
-        mUndone->taken = std::make_shared<const KFrameState>(frame.SaveState());
+        mUndone->taken = KLedger::Instance().Save(frame);
     if (!mEdits.empty() && !mEdits.back().after)
         Finish(std::prev(mEdits.end()), frame);
     KLedger::Instance().Trim();
@@ -141,14 +159,17 @@ void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame)
     // One that changed nothing has nothing to take back.
     if (frame.HasState(*edit->before))
         return Forget(edit);
-    edit->after = std::make_shared<const KFrameState>(frame.SaveState());
+    edit->after = KLedger::Instance().Save(frame);
     KLedger::Instance().Resize(edit->size, edit->size + edit->after->GetSize());
     edit->size += edit->after->GetSize();
 }
 
 void KFrameEdits::Forget(Edits::iterator edit)
 {
-    KLedger::Instance().Remove(edit->entry, edit->size);
+    KLedger& ledger = KLedger::Instance();
+    ledger.Remove(edit->entry, edit->size);
+    ledger.Recycle(edit->before);
+    ledger.Recycle(edit->after);
     mEdits.erase(edit);
 }
 

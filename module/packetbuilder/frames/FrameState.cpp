@@ -2,7 +2,7 @@
 
 size_t KFrameState::GetSize() const
 {
-    size_t size = sizeof(*this) + bytes.size() + switches.size() * sizeof(Switch);
+    size_t size = sizeof(*this) + bytes.capacity() + switches.capacity() * sizeof(Switch);
     for (const auto& [protocol, held] : fields) {
         for (const auto& [id, field] : held)
             size += sizeof(field) + field.GetLength();
