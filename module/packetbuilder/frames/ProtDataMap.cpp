@@ -77,7 +77,16 @@ void KProtDataMap::ShiftOthers(const KFieldData& moved)
 
 bool KProtDataMap::Holds(const Contents& contents) const
 {
-    return GetContents() == contents;
+    // As GetContents would give them, without making the copy.
+    auto held = contents.begin();
+    for (const auto& [protocol, fields] : mProtocols) {
+        if (fields.empty())
+            continue;
+        if (held == contents.end() || held->first != protocol || held->second != fields)
+            return false;
+        ++held;
+    }
+    return held == contents.end();
 }
 
 KProtDataMap::Contents KProtDataMap::GetContents() const
