@@ -159,8 +159,14 @@ void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
 
 void KProtocolEngine::RememberFieldCounts()
 {
-    for (KProtocol* layer : mChain)
-        layer->RememberFieldCount();
+    // From the outside in, so that the payload of each layer is what encloses the next.
+    const KProtocol* lower = nullptr;
+    uint32_t enclosingLength = 0;
+    for (KProtocol* layer : mChain) {
+        enclosingLength = lower ? lower->GetPayloadLength(enclosingLength) : layer->GetEnclosingLength();
+        layer->RememberFieldCount(enclosingLength);
+        lower = layer;
+    }
 }
 
 void KProtocolEngine::CutChain(size_t count)

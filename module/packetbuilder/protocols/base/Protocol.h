@@ -77,7 +77,9 @@ public:
     virtual void ApplyMacIdSelections() {}
 
     /// Takes the header's fields as they are now for those that AdjustFieldCount compares with.
-    void RememberFieldCount();
+    void RememberFieldCount() { RememberFieldCount(GetEnclosingLength()); }
+    /// The same, with the enclosing length worked out already.
+    void RememberFieldCount(uint32_t enclosingLength);
     /// Forgets the header, until it is remembered again, and the explicit payload length.
     void ResetFieldCount();
     /// No explicit payload length.
@@ -117,6 +119,11 @@ public:
     // The payload's length, in bytes. The explicit length is what tells a payload from the padding behind it.
 
     uint32_t GetPayloadLength() const;
+    /// The same within an enclosing layer that has so many bytes for this one. The payload of each layer is what
+    /// encloses the next, so the lengths of all are worked out in one go from the outside in.
+    uint32_t GetPayloadLength(uint32_t enclosingLength) const;
+    /// The bytes that the enclosing layer, or else the frame, has for this layer's header and payload.
+    uint32_t GetEnclosingLength() const;
     /// Resizes the enclosing layers and the frame with it. Answers the length, kRefused or kNoRoom.
     virtual int32_t SetPayloadLength(uint32_t length);
     /// Lets an explicit length reach as far as the enclosing layer does.
@@ -165,8 +172,6 @@ protected:
     void UpdateLengthField();
     /// The user has written the length field: if that is automatic, the frame follows as far as it can.
     void FollowLengthField();
-    /// The bytes that the enclosing layer, or else the frame, has for this layer's header and payload.
-    uint32_t GetEnclosingLength() const;
 
     static constexpr uint32_t LengthAfter(uint32_t length, uint32_t taken)
     {
@@ -200,9 +205,9 @@ private:
     /// From the layer's first byte on.
     std::span<const uint8_t> GetLayerBytes() const;
     /// Whether those bytes and the room around the header are as laid out then: then the header has the same fields.
-    bool KeepsItsHeader(const Layout& layout) const;
+    bool KeepsItsHeader(const Layout& layout, uint32_t enclosingLength) const;
     /// The header as it is now, with these fields.
-    void Remember(std::vector<KFieldPlace> fields);
+    void Remember(std::vector<KFieldPlace> fields, uint32_t enclosingLength);
     FieldBytes LocateBytes(const KFieldPlace& field) const;
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.

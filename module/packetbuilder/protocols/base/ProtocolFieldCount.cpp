@@ -25,25 +25,25 @@ bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
 
 } // namespace
 
-void KProtocol::RememberFieldCount()
+void KProtocol::RememberFieldCount(uint32_t enclosingLength)
 {
     // Most edits leave most headers alone, and reading one again costs far more than the copy.
-    if (mLayout && KeepsItsHeader(*mLayout)) {
+    if (mLayout && KeepsItsHeader(*mLayout, enclosingLength)) {
         const auto bytes = GetLayerBytes();
         mLayout->bytes.assign(bytes.begin(), bytes.end());
         return;
     }
-    Remember(ListHeaderFields());
+    Remember(ListHeaderFields(), enclosingLength);
 }
 
-void KProtocol::Remember(std::vector<KFieldPlace> fields)
+void KProtocol::Remember(std::vector<KFieldPlace> fields, uint32_t enclosingLength)
 {
     std::erase_if(mUnbacked, [&](FieldId id) { return !IsAmong(id, fields); });
     const auto form = GetFormBytes();
     const auto bytes = GetLayerBytes();
     mLayout = Layout{std::move(fields),
                      GetHeaderLength(),
-                     GetEnclosingLength(),
+                     enclosingLength,
                      {form.begin(), form.end()},
                      {bytes.begin(), bytes.end()}};
 }
@@ -57,20 +57,21 @@ void KProtocol::ResetFieldCount()
 
 bool KProtocol::AdjustFieldCount()
 {
+    const uint32_t enclosingLength = GetEnclosingLength();
     if (!mFrame || !mLayout) {
-        RememberFieldCount();
+        RememberFieldCount(enclosingLength);
         return false;
     }
-    if (KeepsItsHeader(*mLayout))
+    if (KeepsItsHeader(*mLayout, enclosingLength))
         return false;
     Layout before = std::move(*mLayout);
     mLayout.reset();
-    const uint32_t payloadLength = LengthAfter(GetEnclosingLength(), before.headerLength);
+    const uint32_t payloadLength = LengthAfter(enclosingLength, before.headerLength);
     const size_t length = mFrame->GetLength();
     std::vector<KFieldPlace> fields = ReadFields();
     // A header as long as before reads its own bytes another way, and the layer above is where it was.
     if (fields == before.fields || GetHeaderLength() == before.headerLength) {
-        Remember(std::move(fields));
+        Remember(std::move(fields), GetEnclosingLength());
         return false;
     }
 
@@ -190,9 +191,9 @@ std::span<const uint8_t> KProtocol::GetFormBytes() const
     return frame.subspan(start, std::clamp<size_t>(GetHeaderEndBitOffset() / 8, start, frame.size()) - start);
 }
 
-bool KProtocol::KeepsItsHeader(const Layout& layout) const
+bool KProtocol::KeepsItsHeader(const Layout& layout, uint32_t enclosingLength) const
 {
-    return std::ranges::equal(GetFormBytes(), layout.form) && GetEnclosingLength() == layout.enclosingLength;
+    return std::ranges::equal(GetFormBytes(), layout.form) && enclosingLength == layout.enclosingLength;
 }
 
 KProtocol::FieldBytes KProtocol::LocateBytes(const KFieldPlace& field) const

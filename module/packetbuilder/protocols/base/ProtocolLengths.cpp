@@ -7,7 +7,12 @@
 
 uint32_t KProtocol::GetPayloadLength() const
 {
-    uint32_t length = GetAvailablePayloadLength();
+    return GetPayloadLength(GetEnclosingLength());
+}
+
+uint32_t KProtocol::GetPayloadLength(uint32_t enclosingLength) const
+{
+    uint32_t length = LengthAfter(enclosingLength, GetHeaderLength());
     const bool followsLowerLayer = mLower && mAutomaticLength;
     if (mExplicitLength && mUpper && !followsLowerLayer)
         length = std::min(length, *mExplicitLength);
