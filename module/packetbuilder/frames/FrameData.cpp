@@ -119,14 +119,13 @@ void KFrameData::SaveState(KFrameState& state) const
     // A state that held another frame mostly has them already.
     if (state.selections != mNotes.selections)
         state.selections = mNotes.selections;
-    state.switches = GetSwitches();
 }
 
 bool KFrameData::HasState(const KFrameState& state) const
 {
     // The least length follows from the bytes.
     return mLength == state.length && std::ranges::equal(mBytes.GetBytes(), state.bytes) &&
-           mFieldStore.Holds(state.fields) && mNotes.selections == state.selections && GetSwitches() == state.switches;
+           mFieldStore.Holds(state.fields) && mNotes.selections == state.selections;
 }
 
 void KFrameData::RestoreState(const KFrameState& state)
@@ -135,8 +134,6 @@ void KFrameData::RestoreState(const KFrameState& state)
     mLayout.minimumLength = state.minimumLength;
     mFieldStore.SetContents(state.fields);
     mNotes.selections = state.selections;
-    for (const auto& [layer, calculation, on] : state.switches)
-        SetSwitch(static_cast<ProtocolId>(layer), static_cast<Calculation>(calculation), on);
     SetModified();
     if (std::exchange(mLength, state.length) != state.length)
         TellObserver();
@@ -168,16 +165,6 @@ bool KFrameData::GetSwitch(ProtocolId layer, Calculation calculation, bool whenU
 void KFrameData::SetSwitch(ProtocolId layer, Calculation calculation, bool on)
 {
     mNotes.userSettings.SetInt(static_cast<uint32_t>(layer), kSwitchesKey, on, static_cast<uint32_t>(calculation));
-}
-
-std::vector<KFrameState::Switch> KFrameData::GetSwitches() const
-{
-    std::vector<KFrameState::Switch> switches;
-    for (const KOMUserSettings::Record& record : mNotes.userSettings) {
-        if (record.key == kSwitchesKey)
-            switches.push_back({record.id, record.index, record.value->GetInt() != 0});
-    }
-    return switches;
 }
 
 void KFrameData::SetPayloadLengthValue(int32_t length)

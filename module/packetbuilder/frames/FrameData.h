@@ -133,7 +133,6 @@ private:
     };
 
     static uint64_t NextSerial();
-    std::vector<KFrameState::Switch> GetSwitches() const;
     void Reserve(size_t length);
     void TellObserver() const;
 

@@ -63,6 +63,11 @@ private:
 
 KFrameEdits::~KFrameEdits()
 {
+    Clear();
+}
+
+void KFrameEdits::Clear()
+{
     ForgetUndone();
     while (!mEdits.empty())
         Forget(std::prev(mEdits.end()));
@@ -72,8 +77,12 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
 {
     const bool itsOwn = value == current;
     const auto taken = FindTakenBack(frame, target, value, itsOwn);
+    if (taken == mEdits.end() && itsOwn) {
+        // Onto the frame as taking the field's edits back left it, the value that the field has changes nothing.
+        return mUndone && mUndone->target == target && frame.HasState(*mUndone->taken);
+    }
     if (taken == mEdits.end())
-        return !itsOwn && GiveBack(frame, target, value);
+        return GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.
     ForgetUndone();
     mUndone = Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}};

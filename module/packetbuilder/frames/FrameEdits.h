@@ -16,9 +16,10 @@ class KFrameData;
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
 /// it, makes the frame as it was before that one. Where no such edit is, the value that the last such write replaced,
 /// written back at once, gives those edits back. The value that the field has takes back no more than the last edit,
-/// one that changed the frame but not the field, and gives nothing back. So an edit and its reverse give the frame back
-/// byte for byte, whatever the layout made of them, and so do edits taken back in the reverse order and a field's
-/// former values written back one by one. Any other write is laid out as it comes.
+/// one that changed the frame but not the field, gives nothing back, and onto the frame as taking back left it changes
+/// nothing. So an edit and its reverse give the frame back byte for byte, whatever the layout made of them, and so do
+/// edits taken back in the reverse order and a field's former values written back one by one. Any other write is laid
+/// out as it comes.
 ///
 /// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
 /// any, and they are not saved.
@@ -58,6 +59,8 @@ public:
     /// Whether a write has put the frame back since it was last laid out, so that its layers are to read it afresh.
     bool IsTakenBack() const { return mTakenBack; }
 
+    /// Forgets them all, as after a change of the frame that no write made.
+    void Clear();
     size_t GetCount() const { return mEdits.size(); }
     /// Of all frames together.
     static size_t GetTotalSize();

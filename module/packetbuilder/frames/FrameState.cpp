@@ -2,7 +2,7 @@
 
 size_t KFrameState::GetSize() const
 {
-    size_t size = sizeof(*this) + bytes.capacity() + switches.capacity() * sizeof(Switch);
+    size_t size = sizeof(*this) + bytes.capacity();
     for (const auto& [protocol, held] : fields) {
         for (const auto& [id, field] : held)
             size += sizeof(field) + field.GetLength();

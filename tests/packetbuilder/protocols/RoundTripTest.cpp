@@ -196,6 +196,33 @@ TEST_F(RoundTrip, ALengthAnOptionTypeAndEditsTakenBackInTurnComeBackByteForByte)
     EXPECT_EQ(FrameBytes(), sync);
 }
 
+TEST_F(RoundTrip, ARoundTripComesBackWhileTheWindowKeepsTheSwitchesOfTheLayersThatItShows)
+{
+    // After each layout, and whenever a frame is shown, the outline saves the switches of the layers that it shows,
+    // also those of a layer that the edit brought.
+    const auto pin = [&] {
+        for (size_t index = 0; index < engine.GetLayerCount(); ++index) {
+            const KProtocol& layer = *engine.GetLayer(index);
+            if (layer.GetLayerFlags() & kLayerHasChecksum)
+                frame->SetSwitch(layer.GetId(), Calculation::Checksum, layer.IsSwitchedOn(Calculation::Checksum));
+            if (layer.GetLayerFlags() & kLayerHasLength)
+                frame->SetSwitch(layer.GetId(), Calculation::Length, layer.IsSwitchedOn(Calculation::Length));
+        }
+    };
+    const Bytes udp = SampleBytes("UDP");
+    tripper.Settle(udp);
+    pin();
+    const std::optional<KFieldPath> protocol = tripper.FindField(Id::IPv4, {"Protocol"});
+    ASSERT_TRUE(protocol);
+    ASSERT_TRUE(tripper.Write(*protocol, 6));
+    pin();
+    engine.Parse(nullptr);
+    engine.Parse(frame.Get());
+    pin();
+    ASSERT_TRUE(tripper.Write(*protocol, 17));
+    EXPECT_EQ(FrameBytes(), udp);
+}
+
 TEST_F(RoundTrip, AnOverwriteOfTheRawFrameAndItsReverseGiveTheFrameBack)
 {
     // Between a length typed into a field and the length typed back, a VLAN tag's type typed over the Ethernet type

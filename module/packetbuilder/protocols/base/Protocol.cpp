@@ -60,8 +60,11 @@ bool KProtocol::IsSwitchedOn(Calculation calculation) const
 
 void KProtocol::Switch(Calculation calculation, bool on)
 {
-    if (mFrame)
+    // The frame's edits were laid out with the switches as they were, and writing a value back takes none of them back.
+    if (mFrame) {
         mFrame->SetSwitch(GetId(), calculation, on);
+        mFrame->GetEdits().Clear();
+    }
     if (calculation == Calculation::Checksum)
         SetAutomaticChecksum(on, true);
     else

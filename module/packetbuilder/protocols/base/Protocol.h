@@ -96,7 +96,8 @@ public:
 
     /// A switch of the bound frame: as saved with it, else the block's default.
     bool IsSwitchedOn(Calculation calculation) const;
-    /// The user's switching: it is saved with the frame and takes effect when the engine next recalculates.
+    /// The user's switching: it is saved with the frame, ends what the frame keeps of its edits, and takes effect when
+    /// the engine next recalculates.
     void Switch(Calculation calculation, bool on);
     /// Follows the bound frame's switches.
     void LoadSwitches();
