@@ -1,5 +1,7 @@
 #include "CapturedFrames.h"
 
+#include "objectmodel/TextUtilities.h"
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -13,17 +15,6 @@ constexpr std::pair<const char*, BusProtocol> kBusFolders[] = {
     {"wlan", BusProtocol::Wlan},
 };
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /// Empty for a line that isn't an even number of hex digits.
 std::vector<uint8_t> ParseHex(const std::string& line)
 {
@@ -31,9 +22,9 @@ std::vector<uint8_t> ParseHex(const std::string& line)
     if (line.size() % 2 != 0)
         return bytes;
     for (size_t i = 0; i < line.size(); i += 2) {
-        const int high = HexDigit(line[i]);
-        const int low = HexDigit(line[i + 1]);
-        if (high < 0 || low < 0)
+        const uint8_t high = HexDigitValue(line[i]);
+        const uint8_t low = HexDigitValue(line[i + 1]);
+        if (high == kNoHexDigit || low == kNoHexDigit)
             return {};
         bytes.push_back(static_cast<uint8_t>(high << 4 | low));
     }
