@@ -30,6 +30,14 @@ bool KProtocol::WriteField(FieldId id, KOMValue& value)
     return WriteValue(id, value);
 }
 
+size_t KProtocol::GetPlace() const
+{
+    size_t place = 0;
+    for (const KProtocol* layer = mLower; layer; layer = layer->mLower)
+        ++place;
+    return place;
+}
+
 ProtocolId KProtocol::GetNextProtocolId()
 {
     KChecksumCalculator calculator(mContext, ProtocolIdToToken(GetId()));

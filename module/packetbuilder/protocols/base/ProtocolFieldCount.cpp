@@ -211,11 +211,3 @@ bool KProtocol::HasBytesOf(const FieldBytes& field, std::span<const uint8_t> bef
     }
     return field.count > 0;
 }
-
-size_t KProtocol::GetPlace() const
-{
-    size_t place = 0;
-    for (const KProtocol* layer = mLower; layer; layer = layer->mLower)
-        ++place;
-    return place;
-}
