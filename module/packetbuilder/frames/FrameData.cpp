@@ -4,6 +4,8 @@
 #include "packetbuilder/settings/AdapterTexts.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -126,6 +128,13 @@ bool KFrameData::HasState(const KFrameState& state) const
     // The least length follows from the bytes.
     return mLength == state.length && std::ranges::equal(mBytes.GetBytes(), state.bytes) &&
            mFieldStore.Holds(state.fields) && mNotes.selections == state.selections;
+}
+
+size_t KFrameData::GetFingerprint() const
+{
+    const auto bytes = mBytes.GetBytes();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return std::hash<std::string_view>{}(text) ^ mLength;
 }
 
 void KFrameData::RestoreState(const KFrameState& state)

@@ -72,6 +72,8 @@ public:
     /// Into a state that may have held another frame, whose storage it reuses.
     void SaveState(KFrameState& state) const;
     bool HasState(const KFrameState& state) const;
+    /// Tells states apart almost always, for far less than a state costs.
+    size_t GetFingerprint() const;
     void RestoreState(const KFrameState& state);
 
     /// Whether the fields that are on show have to be read again.

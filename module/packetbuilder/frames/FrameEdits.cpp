@@ -89,6 +89,7 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
     mUndone->edits.splice(mUndone->edits.end(), mEdits, taken, mEdits.end());
     frame.RestoreState(*mUndone->taken);
     mTakenBack = true;
+    mSettledBack = mUndone->edits.front().settledBefore;
     return true;
 }
 
@@ -97,6 +98,7 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
     if (!mUndone || mUndone->target != target || mUndone->value != value || !frame.HasState(*mUndone->taken))
         return false;
     frame.RestoreState(*mUndone->given);
+    mSettledBack = mUndone->edits.back().settledAfter;
     mEdits.splice(mEdits.end(), mUndone->edits);
     mUndone.reset();
     mTakenBack = true;
@@ -108,14 +110,18 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
     ForgetUndone();
     // A write that had no layout since ends there.
     if (!mEdits.empty() && !mEdits.back().after)
-        Finish(std::prev(mEdits.end()), frame);
+        Finish(std::prev(mEdits.end()), frame, false);
     State state;
-    if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after))
+    bool settled = false;
+    if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after)) {
         state = mEdits.back().after;
-    else
+        settled = mEdits.back().settledAfter;
+    } else {
         state = KLedger::Instance().Save(frame);
+    }
+    settled = settled || (mLaidOut && *mLaidOut == frame.GetFingerprint());
     const size_t size = sizeof(Edit) + before.size() + state->GetSize();
-    Add({target, std::move(before), std::move(state), nullptr, {}, size});
+    Add({target, std::move(before), std::move(state), nullptr, {}, size, settled});
 }
 
 void KFrameEdits::End(const KFrameData& frame)
@@ -123,8 +129,10 @@ void KFrameEdits::End(const KFrameData& frame)
     // The layout after a taking back may have settled a frame that no recalculation had settled before.
     if (std::exchange(mTakenBack, false) && mUndone && !frame.HasState(*mUndone->taken))
         mUndone->taken = KLedger::Instance().Save(frame);
+    // The frame as a recalculation left it is settled, whether an edit keeps it or not.
+    mLaidOut = frame.GetFingerprint();
     if (!mEdits.empty() && !mEdits.back().after)
-        Finish(std::prev(mEdits.end()), frame);
+        Finish(std::prev(mEdits.end()), frame, true);
     KLedger::Instance().Trim();
 }
 
@@ -163,12 +171,13 @@ void KFrameEdits::Add(Edit edit)
     ledger.Trim();
 }
 
-void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame)
+void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool settled)
 {
     // One that changed nothing has nothing to take back.
     if (frame.HasState(*edit->before))
         return Forget(edit);
     edit->after = KLedger::Instance().Save(frame);
+    edit->settledAfter = settled;
     KLedger::Instance().Resize(edit->size, edit->size + edit->after->GetSize());
     edit->size += edit->after->GetSize();
 }

@@ -58,6 +58,9 @@ public:
     void End(const KFrameData& frame);
     /// Whether a write has put the frame back since it was last laid out, so that its layers are to read it afresh.
     bool IsTakenBack() const { return mTakenBack; }
+    /// Whether the frame that a write took back was one that no recalculation had settled, so that it is to be
+    /// recalculated after it is laid out afresh, as the next recalculation would.
+    bool TookBackUnsettled() const { return mTakenBack && !mSettledBack; }
 
     /// Forgets them all, as after a change of the frame that no write made.
     void Clear();
@@ -78,6 +81,9 @@ private:
         State after;
         LedgerEntry entry;
         size_t size;
+        /// Whether a recalculation had settled the frame before the edit, and settled it after.
+        bool settledBefore = false;
+        bool settledAfter = false;
     };
 
     class KLedger;
@@ -103,7 +109,7 @@ private:
     bool GiveBack(KFrameData& frame, const Target& target, const std::string& value);
     void Add(Edit edit);
     /// Ends an edit that goes on with the frame as it is now.
-    void Finish(Edits::iterator edit, const KFrameData& frame);
+    void Finish(Edits::iterator edit, const KFrameData& frame, bool settled);
     void Forget(Edits::iterator edit);
     /// An edit that the ledger finds the oldest of all; one that was taken back goes with the others taken back.
     void Forget(LedgerEntry entry);
@@ -112,4 +118,7 @@ private:
     Edits mEdits;
     std::optional<Undone> mUndone;
     bool mTakenBack = false;
+    bool mSettledBack = false;
+    /// Of the frame as the last recalculation that ended no edit left it.
+    std::optional<size_t> mLaidOut;
 };

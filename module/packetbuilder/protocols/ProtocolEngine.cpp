@@ -71,12 +71,13 @@ void KProtocolEngine::Recalculate()
         return;
     KFrameEdits& edits = mFrame->GetEdits();
     if (edits.IsTakenBack()) {
-        // The frame is as it was before an edit, and its layers read it as when it is shown again. A frame that no
-        // recalculation had settled then is settled now, as the next one would.
+        // The frame is as it was before an edit, and its layers read it as when it is shown again: so it keeps its
+        // bytes. One that no recalculation had settled then is settled now, as the next one would.
         for (const KRef<KProtocol>& protocol : mProtocols)
             protocol->SetFrame(nullptr);
         LayOutFromScratch();
-        LayOut(Pass::Recalculation);
+        if (edits.TookBackUnsettled())
+            LayOut(Pass::Recalculation);
     } else {
         LayOut(Pass::Recalculation);
     }

@@ -90,7 +90,7 @@ TEST(FrameEdits, OnlyTheValueFromBeforeOntoTheFrameAsTheEditLeftItTakesItBack)
     // Another value, a frame that has changed since, and another target are edits of their own.
     frame.SetByte(30, 1);
     EXPECT_FALSE(Write(frame, kFirst, 0));
-    EXPECT_FALSE(Write(frame, kSecond, 1));
+    EXPECT_FALSE(Write(frame, kSecond, 2));
     EXPECT_FALSE(Write(frame, kFirst, 1));
     EXPECT_EQ(frame.GetByte(30), 1);
     // A write that changes nothing is no edit.
