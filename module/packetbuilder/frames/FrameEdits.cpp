@@ -77,10 +77,9 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
 {
     const bool itsOwn = value == current;
     const auto taken = FindTakenBack(frame, target, value, itsOwn);
-    if (taken == mEdits.end() && itsOwn) {
-        // Onto the frame as taking the field's edits back left it, the value that the field has changes nothing.
-        return mUndone && mUndone->target == target && frame.HasState(*mUndone->taken);
-    }
+    // Else the value that the field has changes nothing: written again, a value might be coded otherwise.
+    if (taken == mEdits.end() && itsOwn)
+        return true;
     if (taken == mEdits.end())
         return GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.

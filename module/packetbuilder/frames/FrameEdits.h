@@ -16,10 +16,9 @@ class KFrameData;
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
 /// it, makes the frame as it was before that one. Where no such edit is, the value that the last such write replaced,
 /// written back at once, gives those edits back. The value that the field has takes back no more than the last edit,
-/// one that changed the frame but not the field, gives nothing back, and onto the frame as taking back left it changes
-/// nothing. So an edit and its reverse give the frame back byte for byte, whatever the layout made of them, and so do
-/// edits taken back in the reverse order and a field's former values written back one by one. Any other write is laid
-/// out as it comes.
+/// one that changed the frame but not the field, gives nothing back, and else changes nothing. So an edit and its
+/// reverse give the frame back byte for byte, whatever the layout made of them, and so do edits taken back in the
+/// reverse order and a field's former values written back one by one. Any other write is laid out as it comes.
 ///
 /// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
 /// any, and they are not saved.
@@ -48,8 +47,8 @@ public:
     ~KFrameEdits();
 
     /// Before a write of `value` over `current`, each a field's text or the raw bytes. True when the write takes back
-    /// edits of the target as the rule has it, or gives back those that the last such write took back: the frame is
-    /// then as it was, and the write is done.
+    /// edits of the target as the rule has it, gives back those that the last such write took back, or writes the
+    /// value that the field has: the frame is then as it was, and the write is done.
     bool TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current);
     /// Before any other write of the target, which has the value `before`.
     void Begin(const KFrameData& frame, const Target& target, std::string before);

@@ -69,10 +69,11 @@ TEST(FrameEdits, AnEditAndItsReverseAndEditsTakenBackInTurnGiveTheFrameBack)
 
 TEST(FrameEdits, ARoundTripFromAnyFrameThatEditsLeftGivesThatFrameBack)
 {
-    // From a frame that a write of a field's own value changed, from one in the middle of a field's writes in a row,
-    // and from one that taking back made.
+    // From a frame in the middle of a field's writes in a row, and from one that taking back made.
     KFrameData frame;
-    EXPECT_FALSE(Write(frame, kFirst, 0));
+    // The field's own value changes nothing.
+    EXPECT_TRUE(Write(frame, kFirst, 0));
+    EXPECT_EQ(frame.GetLength(), KFrameData::kMinLength);
     for (int trip = 0; trip < 3; ++trip) {
         const Bytes before = BytesOf(frame);
         const uint8_t old = frame.GetByte(0);

@@ -23,7 +23,10 @@ bool KProtocol::WriteField(FieldId id, KOMValue& value)
         return WriteValue(id, value);
     KFrameEdits& edits = mFrame->GetEdits();
     const KFrameEdits::Target target{GetPlace(), GetId(), id};
-    const std::string before = current->ToText().c_str();
+    std::string before = current->ToText().c_str();
+    // An address's text doesn't tell which adapter it comes from, so no address written is the one that the field has.
+    if (dynamic_cast<const KOMMacId*>(&value))
+        before.push_back('\0');
     if (edits.TakeBack(*mFrame, target, value.ToText().c_str(), before))
         return true;
     edits.Begin(*mFrame, target, before);
