@@ -172,11 +172,13 @@ void KFrameEdits::Add(Edit edit)
 
 void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool settled)
 {
-    // One that changed nothing has nothing to take back.
-    if (frame.HasState(*edit->before))
-        return Forget(edit);
-    edit->after = KLedger::Instance().Save(frame);
     edit->settledAfter = settled;
+    // One that changed nothing shares its state.
+    if (frame.HasState(*edit->before)) {
+        edit->after = edit->before;
+        return;
+    }
+    edit->after = KLedger::Instance().Save(frame);
     KLedger::Instance().Resize(edit->size, edit->size + edit->after->GetSize());
     edit->size += edit->after->GetSize();
 }

@@ -52,8 +52,8 @@ public:
     bool TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current);
     /// Before any other write of the target, which has the value `before`.
     void Begin(const KFrameData& frame, const Target& target, std::string before);
-    /// Once the frame has been laid out after the writes. Each edit begun since ends with the frame as it is now; one
-    /// that changed nothing is forgotten.
+    /// Once the frame has been laid out after the writes. Each edit begun since ends with the frame as it is now, even
+    /// one that changed nothing: the value that the field has, written after it, is to take back no edit before it.
     void End(const KFrameData& frame);
     /// Whether a write has put the frame back since it was last laid out, so that its layers are to read it afresh.
     bool IsTakenBack() const { return mTakenBack; }

@@ -94,12 +94,26 @@ TEST(FrameEdits, OnlyTheValueFromBeforeOntoTheFrameAsTheEditLeftItTakesItBack)
     EXPECT_FALSE(Write(frame, kSecond, 2));
     EXPECT_FALSE(Write(frame, kFirst, 1));
     EXPECT_EQ(frame.GetByte(30), 1);
-    // A write that changes nothing is no edit.
+}
+
+TEST(FrameEdits, TheValueThatAFieldHasTakesBackNoEditBeforeAWriteThatChangedNothing)
+{
+    // An edit that grew the frame and left the field as it was, then a write that was refused.
+    KFrameData frame;
     KFrameEdits& edits = frame.GetEdits();
-    const size_t count = edits.GetCount();
-    edits.Begin(frame, kSecond, "0");
+    edits.Begin(frame, kFirst, "0");
+    frame.SetLength(frame.GetLength() + 4);
     edits.End(frame);
-    EXPECT_EQ(edits.GetCount(), count);
+    const Bytes grown = BytesOf(frame);
+    edits.Begin(frame, kFirst, "0");
+    edits.End(frame);
+    EXPECT_EQ(edits.GetCount(), 2u);
+
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
+    EXPECT_EQ(BytesOf(frame), grown);
+    // Without it in between, the value takes the edit that grew the frame back.
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
+    EXPECT_EQ(frame.GetLength(), KFrameData::kMinLength);
 }
 
 TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSize)
