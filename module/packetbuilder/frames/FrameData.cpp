@@ -117,6 +117,7 @@ void KFrameData::SaveState(KFrameState& state) const
     state.bytes.assign(bytes.begin(), bytes.end());
     state.length = mLength;
     state.minimumLength = mLayout.minimumLength;
+    state.payloadLengths = mLayout.payloadLengths;
     state.fields = mFieldStore.GetContents();
     // A state that held another frame mostly has them already.
     if (state.selections != mNotes.selections)
@@ -125,7 +126,7 @@ void KFrameData::SaveState(KFrameState& state) const
 
 bool KFrameData::HasState(const KFrameState& state) const
 {
-    // The least length follows from the bytes.
+    // The least length follows from the bytes, and a layout may tell the payload from the padding otherwise.
     return mLength == state.length && std::ranges::equal(mBytes.GetBytes(), state.bytes) &&
            mFieldStore.Holds(state.fields) && mNotes.selections == state.selections;
 }
@@ -141,6 +142,7 @@ void KFrameData::RestoreState(const KFrameState& state)
 {
     mBytes.SetBytes(state.bytes);
     mLayout.minimumLength = state.minimumLength;
+    mLayout.payloadLengths = state.payloadLengths;
     mFieldStore.SetContents(state.fields);
     mNotes.selections = state.selections;
     SetModified();

@@ -116,6 +116,13 @@ public:
     /// The observer hears of a change from one known length to another.
     void SetPayloadLengthValue(int32_t length);
     void ForgetPayloadLengthValue() { mLayout.payloadLength = kUnknownLength; }
+    /// The payload lengths that the layers had fixed, from the first layer on; none where a layer had none. They tell
+    /// a payload from the padding behind it, which the bytes alone don't.
+    const std::vector<std::optional<uint32_t>>& GetFixedPayloadLengths() const { return mLayout.payloadLengths; }
+    void SetFixedPayloadLengths(std::vector<std::optional<uint32_t>> lengths)
+    {
+        mLayout.payloadLengths = std::move(lengths);
+    }
 
 private:
     static constexpr int32_t kUnknownLength = -1;
@@ -132,6 +139,7 @@ private:
         bool valid = true;
         size_t minimumLength = kMinLength;
         int32_t payloadLength = kUnknownLength;
+        std::vector<std::optional<uint32_t>> payloadLengths;
     };
 
     static uint64_t NextSerial();

@@ -3,10 +3,12 @@
 #include "packetbuilder/frames/ProtDataMap.h"
 #include "packetbuilder/settings/MacIdSelection.h"
 
+#include <optional>
 #include <vector>
 
 /// All that a frame's bytes are made of at one moment: what the layers read, what lies beyond the length for when the
-/// frame grows again, the fields that its store holds, and where its addresses come from.
+/// frame grows again, the fields that its store holds, where its addresses come from, and where its layers ended their
+/// payloads.
 struct KFrameState {
     /// The whole buffer, beyond the length too.
     std::vector<uint8_t> bytes;
@@ -14,6 +16,7 @@ struct KFrameState {
     size_t minimumLength = 0;
     KProtDataMap::Contents fields;
     KMacIdSelections selections;
+    std::vector<std::optional<uint32_t>> payloadLengths;
 
     /// What it costs to keep, roughly.
     size_t GetSize() const;

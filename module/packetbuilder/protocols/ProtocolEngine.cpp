@@ -63,6 +63,7 @@ void KProtocolEngine::LayOutFromScratch()
     for (KProtocol* layer : mChain)
         layer->ApplyMacIdSelections();
     mChain.back()->FixPayloadLength(GetPayloadLength(), false);
+    KeepPayloadLengths();
 }
 
 void KProtocolEngine::Recalculate()
@@ -71,11 +72,14 @@ void KProtocolEngine::Recalculate()
         return;
     KFrameEdits& edits = mFrame->GetEdits();
     if (edits.IsTakenBack()) {
-        // The frame is as it was before an edit, and its layers read it as when it is shown again: so it keeps its
-        // bytes. One that no recalculation had settled then is settled now, as the next one would.
+        // The frame is as it was before an edit, and its layers read it as when it is shown again, with their payloads
+        // ending where they did then: so it keeps its bytes, and the next recalculation counts no padding in that it
+        // didn't. One that no recalculation had settled then is settled now, as the next one would.
+        const std::vector<std::optional<uint32_t>> lengths = mFrame->GetFixedPayloadLengths();
         for (const KRef<KProtocol>& protocol : mProtocols)
             protocol->SetFrame(nullptr);
         LayOutFromScratch();
+        TakeUpPayloadLengths(lengths);
         if (edits.TookBackUnsettled())
             LayOut(Pass::Recalculation);
     } else {
@@ -109,6 +113,7 @@ void KProtocolEngine::LayOut(Pass pass)
     mFrame->SetValid(valid);
     // With the lengths and checksums that the layers have written since they were placed: the next edit starts here.
     RememberFieldCounts();
+    KeepPayloadLengths();
     // What the fields tell may be new even where the bytes are not, as after switching a calculation off.
     mFrame->SetModified();
 }
@@ -170,6 +175,25 @@ void KProtocolEngine::RememberFieldCounts()
     }
 }
 
+void KProtocolEngine::KeepPayloadLengths()
+{
+    std::vector<std::optional<uint32_t>> lengths;
+    lengths.reserve(mChain.size());
+    for (const KProtocol* layer : mChain)
+        lengths.push_back(layer->GetExplicitLength());
+    mFrame->SetFixedPayloadLengths(std::move(lengths));
+}
+
+void KProtocolEngine::TakeUpPayloadLengths(std::span<const std::optional<uint32_t>> lengths)
+{
+    if (lengths.size() != mChain.size())
+        return;
+    for (size_t index = 0; index < lengths.size(); ++index)
+        mChain[index]->SetExplicitLength(lengths[index]);
+    mFrame->SetFixedPayloadLengths({lengths.begin(), lengths.end()});
+    mFrame->SetPayloadLengthValue(GetPayloadLength());
+}
+
 void KProtocolEngine::CutChain(size_t count)
 {
     for (; mChain.size() > count; mChain.pop_back()) {
@@ -196,6 +220,7 @@ void KProtocolEngine::SetFrameLength(int32_t length)
     const int32_t clamped = std::clamp<int32_t>(length, KFrameData::kMinLength, KFrameData::kMaxLength);
     KProtocol& link = *mChain.front();
     link.SetPayloadLength(std::max<int32_t>(clamped - link.GetHeaderLength(), 0));
+    KeepPayloadLengths();
 }
 
 void KProtocolEngine::SetFrameBytes(std::span<const uint8_t> bytes)

@@ -2,6 +2,10 @@
 
 #include "packetbuilder/protocols/EngineInterfaces.h"
 
+#include <optional>
+#include <span>
+#include <vector>
+
 /// Lays a frame out as a chain of layers, each beginning where the header before it ends. It owns one layer object of
 /// every protocol and binds them to one frame at a time, so the chain ends where a protocol would come a second time.
 ///
@@ -67,6 +71,10 @@ private:
     void PlaceLayer(KProtocol& layer, size_t index, Pass pass);
     /// For the field-count adjustment of the next pass or the next recalculation.
     void RememberFieldCounts();
+    /// In the frame, for a state of it that an edit keeps: after each layout, and each change of a payload's length.
+    void KeepPayloadLengths();
+    /// The lengths that the layers had fixed, where they are the same layers.
+    void TakeUpPayloadLengths(std::span<const std::optional<uint32_t>> lengths);
     void CutChain(size_t count);
     void UpdateLayers(size_t count);
     /// Whether the overwrite of the current frame's bytes by these takes its newest edit of those bytes back, as

@@ -29,6 +29,7 @@ int32_t KProtocolEngine::SetPayloadLength(uint32_t length)
     const int32_t result = mChain.back()->SetPayloadLength(length);
     if (result == KProtocol::kNoRoom)
         mChain.back()->SetPayloadLength(GetPayloadLimit());
+    KeepPayloadLengths();
     return result;
 }
 

@@ -84,6 +84,8 @@ public:
     void ResetFieldCount();
     /// No explicit payload length.
     void ResetExplicitLength() { mExplicitLength.reset(); }
+    std::optional<uint32_t> GetExplicitLength() const { return mExplicitLength; }
+    void SetExplicitLength(std::optional<uint32_t> length) { mExplicitLength = length; }
     /// Gives the top-level fields that the header has gained since it was remembered bytes of their own, and cuts out
     /// those that it has lost, for the frame's field store to keep until they come back. The payload keeps its length.
     /// False when the header has the same fields. The header is to be remembered again before the next call.
