@@ -326,6 +326,23 @@ TEST_F(RoundTrip, AHeaderThatTheReverseEditLeavesUnreadableComesBack)
     EXPECT_EQ(Chain(), (std::vector{Id::Ethernet, Id::WsmpN}));
 }
 
+TEST_F(RoundTrip, AFieldThatAnExtensionPushesBackKeepsItsByteBehindTheExtensionsCount)
+{
+    // The transport's id read as a count would give the header three extensions: with a count of its own, it has none.
+    Bytes bytes = FromHex("ff ff ff ff ff ff 02 00 00 00 00 01 88 dc  03 03 8c ab 2d 5e 01 04 01 0f");
+    bytes.resize(60);
+    tripper.Settle(bytes);
+    const Bytes before = tripper.VisibleBytes();
+    const std::optional<KFieldPath> flag = tripper.FindField(Id::WsmpN, {"Extensions Present"});
+    ASSERT_TRUE(flag);
+    ASSERT_TRUE(tripper.Write(*flag, 1));
+    EXPECT_EQ(Slice(14, 5), FromHex("0b 00 03 8c ab"));
+    EXPECT_EQ(Chain(), (std::vector{Id::Ethernet, Id::WsmpN, Id::WsmpT}));
+
+    ASSERT_TRUE(tripper.Write(*flag, 0));
+    EXPECT_EQ(FrameBytes(), before);
+}
+
 TEST_F(RoundTrip, AHeaderThatComesBackReadsNoFurtherHeaderThanItsPacketHolds)
 {
     // The destination options behind the authentication header tell of more than the packet holds, but not of more

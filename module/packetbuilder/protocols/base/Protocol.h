@@ -218,6 +218,9 @@ private:
     /// These two move the bytes of the fields that the header has lost and gained since `before`, and answer how many.
     /// `fields` is the header as it reads afterwards.
     size_t CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fields);
+    /// A field that the header has lost may only have moved behind fields that it has gained: where their bytes bring
+    /// every field back, they are inserted, and nothing is cut. Else the frame stays as it was, and this answers 0.
+    size_t InsertMovedFields(const Layout& before, std::vector<KFieldPlace>& fields);
     size_t InsertAppearedFields(const Layout& before, std::vector<KFieldPlace>& fields);
     /// The layer's place in the chain: the number of layers below.
     size_t GetPlace() const;

@@ -75,8 +75,12 @@ bool KProtocol::AdjustFieldCount()
         return false;
     }
 
-    const size_t cut = CutVanishedFields(before, fields);
-    const size_t inserted = InsertAppearedFields(before, fields);
+    size_t cut = 0;
+    size_t inserted = InsertMovedFields(before, fields);
+    if (!inserted) {
+        cut = CutVanishedFields(before, fields);
+        inserted = InsertAppearedFields(before, fields);
+    }
     // Nothing more. A header that now reaches beyond the frame's end lengthens the frame to that end.
     const size_t wanted = length + inserted - std::min(cut, length + inserted);
     mFrame->SetLength(std::max<size_t>(wanted, GetHeaderEndBitOffset() / 8));
@@ -84,6 +88,27 @@ bool KProtocol::AdjustFieldCount()
     if (cut || inserted)
         PropagatePayloadLength(payloadLength);
     return cut || inserted;
+}
+
+size_t KProtocol::InsertMovedFields(const Layout& before, std::vector<KFieldPlace>& fields)
+{
+    const auto readsAll = [&](std::span<const KFieldPlace> now) {
+        return std::ranges::all_of(before.fields, [&](const KFieldPlace& field) { return IsAmong(field, now); });
+    };
+    if (readsAll(fields))
+        return 0;
+    KFrameState state;
+    mFrame->SaveState(state);
+    const std::vector<FieldId> unbacked = mUnbacked;
+    std::vector<KFieldPlace> moved = fields;
+    if (const size_t inserted = InsertAppearedFields(before, moved); inserted && readsAll(moved)) {
+        fields = std::move(moved);
+        return inserted;
+    }
+    mFrame->RestoreState(state);
+    mUnbacked = unbacked;
+    ReadFields();
+    return 0;
 }
 
 size_t KProtocol::CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fields)
