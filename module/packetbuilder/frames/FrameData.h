@@ -119,9 +119,12 @@ public:
     /// The payload lengths that the layers had fixed, from the first layer on; none where a layer had none. They tell
     /// a payload from the padding behind it, which the bytes alone don't.
     const std::vector<std::optional<uint32_t>>& GetFixedPayloadLengths() const { return mLayout.payloadLengths; }
-    void SetFixedPayloadLengths(std::vector<std::optional<uint32_t>> lengths)
+    /// Those of so many layers, each as `lengthOf` its index tells, in the storage that the last ones had.
+    void SetFixedPayloadLengths(size_t count, const auto& lengthOf)
     {
-        mLayout.payloadLengths = std::move(lengths);
+        mLayout.payloadLengths.resize(count);
+        for (size_t index = 0; index < count; ++index)
+            mLayout.payloadLengths[index] = lengthOf(index);
     }
 
 private:

@@ -177,11 +177,7 @@ void KProtocolEngine::RememberFieldCounts()
 
 void KProtocolEngine::KeepPayloadLengths()
 {
-    std::vector<std::optional<uint32_t>> lengths;
-    lengths.reserve(mChain.size());
-    for (const KProtocol* layer : mChain)
-        lengths.push_back(layer->GetExplicitLength());
-    mFrame->SetFixedPayloadLengths(std::move(lengths));
+    mFrame->SetFixedPayloadLengths(mChain.size(), [&](size_t index) { return mChain[index]->GetExplicitLength(); });
 }
 
 void KProtocolEngine::TakeUpPayloadLengths(std::span<const std::optional<uint32_t>> lengths)
@@ -190,7 +186,7 @@ void KProtocolEngine::TakeUpPayloadLengths(std::span<const std::optional<uint32_
         return;
     for (size_t index = 0; index < lengths.size(); ++index)
         mChain[index]->SetExplicitLength(lengths[index]);
-    mFrame->SetFixedPayloadLengths({lengths.begin(), lengths.end()});
+    KeepPayloadLengths();
     mFrame->SetPayloadLengthValue(GetPayloadLength());
 }
 
