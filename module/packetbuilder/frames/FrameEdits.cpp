@@ -68,6 +68,7 @@ KFrameEdits::~KFrameEdits()
 
 void KFrameEdits::Clear()
 {
+    mUnchanged.clear();
     ForgetUndone();
     while (!mEdits.empty())
         Forget(std::prev(mEdits.end()));
@@ -76,12 +77,14 @@ void KFrameEdits::Clear()
 bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current)
 {
     const bool itsOwn = value == current;
-    const auto taken = FindTakenBack(frame, target, value, itsOwn);
+    const bool unchanged = std::ranges::find(mUnchanged, target) != mUnchanged.end();
+    const auto taken = itsOwn && unchanged ? mEdits.end() : FindTakenBack(frame, target, value, itsOwn);
     // Else the value that the field has changes nothing: written again, a value might be coded otherwise.
     if (taken == mEdits.end() && itsOwn)
         return true;
     if (taken == mEdits.end())
         return GiveBack(frame, target, value);
+    std::erase(mUnchanged, target);
     // The edits from that one on are kept for the write that gives them back.
     ForgetUndone();
     mUndone = Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}};
@@ -97,6 +100,7 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
     if (!mUndone || mUndone->target != target || mUndone->value != value || !frame.HasState(*mUndone->taken))
         return false;
     frame.RestoreState(*mUndone->given);
+    std::erase(mUnchanged, target);
     mSettledBack = mUndone->edits.back().settledAfter;
     mEdits.splice(mEdits.end(), mUndone->edits);
     mUndone.reset();
@@ -107,12 +111,15 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
 void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::string before)
 {
     ForgetUndone();
+    std::erase(mUnchanged, target);
     // A write that had no layout since ends there.
     if (!mEdits.empty() && !mEdits.back().after)
         Finish(std::prev(mEdits.end()), frame, false);
     State state;
     bool settled = false;
-    if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after)) {
+    // The frame as the last edit left it, laid out as that left it.
+    if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after) &&
+        mEdits.back().after->payloadLengths == frame.GetFixedPayloadLengths()) {
         state = mEdits.back().after;
         settled = mEdits.back().settledAfter;
     } else {
@@ -172,12 +179,12 @@ void KFrameEdits::Add(Edit edit)
 
 void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool settled)
 {
-    edit->settledAfter = settled;
-    // One that changed nothing shares its state.
+    // One that changed nothing has nothing to take back.
     if (frame.HasState(*edit->before)) {
-        edit->after = edit->before;
-        return;
+        mUnchanged.push_back(edit->target);
+        return Forget(edit);
     }
+    edit->settledAfter = settled;
     edit->after = KLedger::Instance().Save(frame);
     KLedger::Instance().Resize(edit->size, edit->size + edit->after->GetSize());
     edit->size += edit->after->GetSize();

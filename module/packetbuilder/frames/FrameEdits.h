@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class KFrameData;
 
@@ -16,7 +17,8 @@ class KFrameData;
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
 /// it, makes the frame as it was before that one. Where no such edit is, the value that the last such write replaced,
 /// written back at once, gives those edits back. The value that the field has takes back no more than the last edit,
-/// one that changed the frame but not the field, gives nothing back, and else changes nothing. So an edit and its
+/// one that changed the frame but not the field, and only where no write of the field since changed nothing; it gives
+/// nothing back, and else changes nothing. A write that changed nothing is no edit. So an edit and its
 /// reverse give the frame back byte for byte, whatever the layout made of them, and so do edits taken back in the
 /// reverse order and a field's former values written back one by one. Any other write is laid out as it comes.
 ///
@@ -52,8 +54,8 @@ public:
     bool TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current);
     /// Before any other write of the target, which has the value `before`.
     void Begin(const KFrameData& frame, const Target& target, std::string before);
-    /// Once the frame has been laid out after the writes. Each edit begun since ends with the frame as it is now, even
-    /// one that changed nothing: the value that the field has, written after it, is to take back no edit before it.
+    /// Once the frame has been laid out after the writes. Each edit begun since ends with the frame as it is now; one
+    /// that changed nothing is forgotten.
     void End(const KFrameData& frame);
     /// Whether a write has put the frame back since it was last laid out, so that its layers are to read it afresh.
     bool IsTakenBack() const { return mTakenBack; }
@@ -116,6 +118,8 @@ private:
 
     Edits mEdits;
     std::optional<Undone> mUndone;
+    /// The targets whose newest write changed nothing, so that the value that the field has takes no older edit back.
+    std::vector<Target> mUnchanged;
     bool mTakenBack = false;
     bool mSettledBack = false;
     /// Of the frame as the last recalculation that ended no edit left it.

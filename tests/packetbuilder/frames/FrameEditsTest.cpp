@@ -32,6 +32,17 @@ bool Write(KFrameData& frame, const Target& target, uint8_t value)
     return false;
 }
 
+/// A write of the target that its layout undid, as a value typed into a calculated checksum is.
+void WriteNothing(KFrameData& frame, const Target& target)
+{
+    KFrameEdits& edits = frame.GetEdits();
+    const std::string current = std::to_string(frame.GetByte(1));
+    if (edits.TakeBack(frame, target, "999", current))
+        return;
+    edits.Begin(frame, target, current);
+    edits.End(frame);
+}
+
 } // namespace
 
 TEST(FrameEdits, AnEditAndItsReverseAndEditsTakenBackInTurnGiveTheFrameBack)
@@ -96,24 +107,29 @@ TEST(FrameEdits, OnlyTheValueFromBeforeOntoTheFrameAsTheEditLeftItTakesItBack)
     EXPECT_EQ(frame.GetByte(30), 1);
 }
 
-TEST(FrameEdits, TheValueThatAFieldHasTakesBackNoEditBeforeAWriteThatChangedNothing)
+TEST(FrameEdits, AWriteThatChangedNothingIsNoEditAndKeepsItsFieldsValueFromTakingAnOlderEditBack)
 {
-    // An edit that grew the frame and left the field as it was, then a write that was refused.
+    // An edit that grew the frame and left its field as it was, then a write of the field that was refused.
     KFrameData frame;
     KFrameEdits& edits = frame.GetEdits();
     edits.Begin(frame, kFirst, "0");
     frame.SetLength(frame.GetLength() + 4);
     edits.End(frame);
     const Bytes grown = BytesOf(frame);
-    edits.Begin(frame, kFirst, "0");
-    edits.End(frame);
-    EXPECT_EQ(edits.GetCount(), 2u);
-
+    WriteNothing(frame, kFirst);
+    EXPECT_EQ(edits.GetCount(), 1u);
     EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
     EXPECT_EQ(BytesOf(frame), grown);
-    // Without it in between, the value takes the edit that grew the frame back.
-    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
-    EXPECT_EQ(frame.GetLength(), KFrameData::kMinLength);
+
+    // Those of another field push no edit out, and split no field's edits in a row.
+    KFrameData other;
+    const Bytes start = BytesOf(other);
+    EXPECT_FALSE(Write(other, kFirst, 1));
+    for (size_t i = 0; i < KFrameEdits::kMaxPerFrame; ++i)
+        WriteNothing(other, kSecond);
+    EXPECT_FALSE(Write(other, kFirst, 2));
+    EXPECT_TRUE(Write(other, kFirst, 0));
+    EXPECT_EQ(BytesOf(other), start);
 }
 
 TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSize)

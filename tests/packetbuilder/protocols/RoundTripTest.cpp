@@ -65,6 +65,19 @@ struct Case {
 
 class RoundTrip : public KLayerTest {
 protected:
+    /// As when its cell is committed unchanged: an address is never the field's own value, yet this changes nothing.
+    void WriteTheDestinationThatItHas()
+    {
+        KEntryDescDataList list;
+        list.Rebuild(engine.GetLayer(0));
+        KEntryDescData& destination = *list.At(0);
+        ASSERT_STREQ(destination.GetName().c_str(), "Destination");
+        const Bytes bytes = FrameBytes();
+        engine.GetLayer(0)->WriteField(destination.GetFieldId(), destination.GetValue());
+        engine.Recalculate();
+        ASSERT_EQ(FrameBytes(), bytes);
+    }
+
     KRoundTripper tripper{*this};
 };
 
@@ -386,4 +399,19 @@ TEST_F(RoundTrip, ARoundTripMadeAgainComesBackAgain)
             EXPECT_EQ(FrameBytes(), before) << "trip " << trip;
         }
     }
+}
+
+TEST_F(RoundTrip, WritesThatChangeNothingPushNoEditOutAndSplitNoFieldsEditsInARow)
+{
+    tripper.Settle(SampleBytes("IPv4 timestamp and stream options"));
+    const Bytes before = tripper.VisibleBytes();
+    const std::optional<KFieldPath> length = tripper.FindField(Id::IPv4, {"Header Length"});
+    ASSERT_TRUE(length);
+    ASSERT_EQ(tripper.Read(*length), 8u);
+    ASSERT_TRUE(tripper.Write(*length, 2));
+    for (size_t i = 0; i < KFrameEdits::kMaxPerFrame; ++i)
+        WriteTheDestinationThatItHas();
+    ASSERT_TRUE(tripper.Write(*length, 0));
+    ASSERT_TRUE(tripper.Write(*length, 8));
+    EXPECT_EQ(tripper.VisibleBytes(), before);
 }
