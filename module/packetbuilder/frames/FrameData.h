@@ -116,9 +116,9 @@ public:
     /// The observer hears of a change from one known length to another.
     void SetPayloadLengthValue(int32_t length);
     void ForgetPayloadLengthValue() { mLayout.payloadLength = kUnknownLength; }
-    /// The payload lengths that the layers had fixed, from the first layer on; none where a layer had none. They tell
-    /// a payload from the padding behind it, which the bytes alone don't.
-    const std::vector<std::optional<uint32_t>>& GetFixedPayloadLengths() const { return mLayout.payloadLengths; }
+    /// The payload lengths that the layers had fixed, from the first layer on. They tell a payload from the padding
+    /// behind it, which the bytes alone don't.
+    const std::vector<KFixedLength>& GetFixedPayloadLengths() const { return mLayout.payloadLengths; }
     /// Those of so many layers, each as `lengthOf` its index tells, in the storage that the last ones had.
     void SetFixedPayloadLengths(size_t count, const auto& lengthOf)
     {
@@ -142,7 +142,7 @@ private:
         bool valid = true;
         size_t minimumLength = kMinLength;
         int32_t payloadLength = kUnknownLength;
-        std::vector<std::optional<uint32_t>> payloadLengths;
+        std::vector<KFixedLength> payloadLengths;
     };
 
     static uint64_t NextSerial();

@@ -75,7 +75,7 @@ void KProtocolEngine::Recalculate()
         // The frame is as it was before an edit, and its layers read it as when it is shown again, with their payloads
         // ending where they did then: so it keeps its bytes, and the next recalculation counts no padding in that it
         // didn't. One that no recalculation had settled then is settled now, as the next one would.
-        const std::vector<std::optional<uint32_t>> lengths = mFrame->GetFixedPayloadLengths();
+        const std::vector<KFixedLength> lengths = mFrame->GetFixedPayloadLengths();
         for (const KRef<KProtocol>& protocol : mProtocols)
             protocol->SetFrame(nullptr);
         LayOutFromScratch();
@@ -177,15 +177,17 @@ void KProtocolEngine::RememberFieldCounts()
 
 void KProtocolEngine::KeepPayloadLengths()
 {
-    mFrame->SetFixedPayloadLengths(mChain.size(), [&](size_t index) { return mChain[index]->GetExplicitLength(); });
+    mFrame->SetFixedPayloadLengths(mChain.size(), [&](size_t index) {
+        return KFixedLength{mChain[index]->GetId(), mChain[index]->GetExplicitLength()};
+    });
 }
 
-void KProtocolEngine::TakeUpPayloadLengths(std::span<const std::optional<uint32_t>> lengths)
+void KProtocolEngine::TakeUpPayloadLengths(std::span<const KFixedLength> lengths)
 {
-    if (lengths.size() != mChain.size())
+    if (!std::ranges::equal(lengths, mChain, {}, &KFixedLength::layer, &KProtocol::GetId))
         return;
     for (size_t index = 0; index < lengths.size(); ++index)
-        mChain[index]->SetExplicitLength(lengths[index]);
+        mChain[index]->SetExplicitLength(lengths[index].length);
     KeepPayloadLengths();
     mFrame->SetPayloadLengthValue(GetPayloadLength());
 }

@@ -74,7 +74,7 @@ private:
     /// In the frame, for a state of it that an edit keeps: after each layout, and each change of a payload's length.
     void KeepPayloadLengths();
     /// The lengths that the layers had fixed, where they are the same layers.
-    void TakeUpPayloadLengths(std::span<const std::optional<uint32_t>> lengths);
+    void TakeUpPayloadLengths(std::span<const KFixedLength> lengths);
     void CutChain(size_t count);
     void UpdateLayers(size_t count);
     /// Whether the overwrite of the current frame's bytes by these takes its newest edit of those bytes back, as
