@@ -87,7 +87,8 @@ public:
     std::optional<uint32_t> GetExplicitLength() const { return mExplicitLength; }
     void SetExplicitLength(std::optional<uint32_t> length) { mExplicitLength = length; }
     /// Gives the top-level fields that the header has gained since it was remembered bytes of their own, and cuts out
-    /// those that it has lost, for the frame's field store to keep until they come back. The payload keeps its length.
+    /// those that it has lost, for the frame's field store to keep until they come back; a field that only moved behind
+    /// those gained keeps its bytes. The payload keeps its length.
     /// False when the header has the same fields. The header is to be remembered again before the next call.
     bool AdjustFieldCount();
 
@@ -215,12 +216,13 @@ private:
     /// Whether the frame has there what it had when the layer was laid out last, with its first byte `before`'s first.
     /// Such bytes were read as the field rather than written for it.
     bool HasBytesOf(const FieldBytes& field, std::span<const uint8_t> before) const;
-    /// These two move the bytes of the fields that the header has lost and gained since `before`, and answer how many.
-    /// `fields` is the header as it reads afterwards.
-    size_t CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fields);
+    /// These three move the bytes of the fields that the header has lost and gained since `before`, and answer how
+    /// many. `fields` is the header as it reads afterwards.
+    ///
     /// A field that the header has lost may only have moved behind fields that it has gained: where their bytes bring
     /// every field back, they are inserted, and nothing is cut. Else the frame stays as it was, and this answers 0.
     size_t InsertMovedFields(const Layout& before, std::vector<KFieldPlace>& fields);
+    size_t CutVanishedFields(Layout& before, std::vector<KFieldPlace>& fields);
     size_t InsertAppearedFields(const Layout& before, std::vector<KFieldPlace>& fields);
     /// The layer's place in the chain: the number of layers below.
     size_t GetPlace() const;
