@@ -98,8 +98,9 @@ void KProtocolEngine::LayOut(Pass pass)
 {
     for (int i = 1;; ++i) {
         const size_t length = mFrame->GetLength();
-        BuildChain(pass);
-        if (mFrame->GetLength() == length || i == kMaxPasses)
+        // Even a frame that keeps its least or greatest length has moved its bytes when a header was adjusted.
+        const bool adjusted = BuildChain(pass);
+        if ((mFrame->GetLength() == length && !adjusted) || i == kMaxPasses)
             break;
         // The next pass adjusts the headers to what this one has made of them.
         RememberFieldCounts();
@@ -118,21 +119,23 @@ void KProtocolEngine::LayOut(Pass pass)
     mFrame->SetModified();
 }
 
-void KProtocolEngine::BuildChain(Pass pass)
+bool KProtocolEngine::BuildChain(Pass pass)
 {
     size_t count = 0;
+    bool adjusted = false;
     KProtocol* layer = FindProtocol(LinkProtocolOf(mContext));
     while (layer && std::count(mChain.begin(), mChain.begin() + count, layer) == 0) {
-        PlaceLayer(*layer, count++, pass);
+        adjusted = PlaceLayer(*layer, count++, pass) || adjusted;
         layer = FindProtocol(layer->GetNextProtocolId());
     }
     CutChain(count);
 
     // From the inside out, because a checksum covers the layers within.
     std::for_each(mChain.rbegin(), mChain.rend(), [](KProtocol* placed) { placed->UpdateFromFrame(); });
+    return adjusted;
 }
 
-void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
+bool KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
 {
     const bool isNew = GetLayer(index) != &layer;
     if (isNew) {
@@ -149,7 +152,8 @@ void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
     if (lower)
         lower->SetUpperLayer(&layer);
 
-    if (!isNew && pass == Pass::Recalculation && layer.AdjustFieldCount())
+    const bool adjusted = !isNew && pass == Pass::Recalculation && layer.AdjustFieldCount();
+    if (adjusted)
         UpdateLayers(index);
     layer.UpdateFromFrame();
 
@@ -161,6 +165,7 @@ void KProtocolEngine::PlaceLayer(KProtocol& layer, size_t index, Pass pass)
     KProtocol& link = *mChain.front();
     if (headerEnd > link.GetHeaderLength() && link.ExtendPayloadLength(headerEnd - link.GetHeaderLength()))
         UpdateLayers(index + 1);
+    return adjusted;
 }
 
 void KProtocolEngine::RememberFieldCounts()

@@ -67,8 +67,9 @@ private:
     /// With the layers as a newly bound frame has them.
     void LayOutFromScratch();
     void LayOut(Pass pass);
-    void BuildChain(Pass pass);
-    void PlaceLayer(KProtocol& layer, size_t index, Pass pass);
+    /// These two answer whether a header's fields were adjusted, which moves the bytes above it.
+    bool BuildChain(Pass pass);
+    bool PlaceLayer(KProtocol& layer, size_t index, Pass pass);
     /// For the field-count adjustment of the next pass or the next recalculation.
     void RememberFieldCounts();
     /// In the frame, for a state of it that an edit keeps: after each layout, and each change of a payload's length.

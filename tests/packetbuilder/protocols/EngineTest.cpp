@@ -157,6 +157,24 @@ TEST_F(Engine, SettlesAPayloadThatAFixedOuterLengthCutsShortInOneRecalculation)
     EXPECT_EQ(resizes, 0);
 }
 
+TEST_F(Engine, SettlesAHeaderAdjustedInAFrameOfTheLeastLengthInOneRecalculation)
+{
+    // The transport id names a header with addresses: the length field goes, but the frame can't get shorter.
+    Load(FromHex("5fffffffffff 024c100030b3 88dc  0300  208088cc00004003802b001428dbbdd49ece555dcc2a87ed708dc8ee"
+                 "92a9a344b054028ec92bf723e831a6d7"));
+    engine.Recalculate();
+    Write(Id::WsmpN, FieldNamed(Id::WsmpN, "TPID"), 1);
+    ASSERT_EQ(frame->GetLength(), KFrameData::kMinLength);
+
+    const Bytes settled = FrameBytes();
+    const std::vector<Id> chain = Chain();
+    resizes = 0;
+    engine.Recalculate();
+    EXPECT_EQ(FrameBytes(), settled);
+    EXPECT_EQ(Chain(), chain);
+    EXPECT_EQ(resizes, 0);
+}
+
 TEST_F(Engine, MakesRoomForTheLayerThatAnEditNames)
 {
     Load(UdpFrame());
