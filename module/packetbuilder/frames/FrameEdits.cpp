@@ -84,10 +84,10 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
         return true;
     if (taken == mEdits.end())
         return GiveBack(frame, target, value);
-    std::erase(mUnchanged, target);
     // The edits from that one on are kept for the write that gives them back.
     ForgetUndone();
-    mUndone = Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}};
+    mUndone = Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}, mUnchanged};
+    mUnchanged = taken->unchangedBefore;
     mUndone->edits.splice(mUndone->edits.end(), mEdits, taken, mEdits.end());
     frame.RestoreState(*mUndone->taken);
     mTakenBack = true;
@@ -100,7 +100,7 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
     if (!mUndone || mUndone->target != target || mUndone->value != value || !frame.HasState(*mUndone->taken))
         return false;
     frame.RestoreState(*mUndone->given);
-    std::erase(mUnchanged, target);
+    mUnchanged = std::move(mUndone->unchanged);
     mSettledBack = mUndone->edits.back().settledAfter;
     mEdits.splice(mEdits.end(), mUndone->edits);
     mUndone.reset();
@@ -111,6 +111,7 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
 void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::string before)
 {
     ForgetUndone();
+    std::vector<Target> unchanged = mUnchanged;
     std::erase(mUnchanged, target);
     // A write that had no layout since ends there.
     if (!mEdits.empty() && !mEdits.back().after)
@@ -127,7 +128,7 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
     }
     settled = settled || (mLaidOut && *mLaidOut == frame.GetFingerprint());
     const size_t size = sizeof(Edit) + before.size() + state->GetSize();
-    Add({target, std::move(before), std::move(state), nullptr, {}, size, settled});
+    Add({target, std::move(before), std::move(state), nullptr, {}, size, settled, false, std::move(unchanged)});
 }
 
 void KFrameEdits::End(const KFrameData& frame)

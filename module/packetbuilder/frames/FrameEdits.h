@@ -85,6 +85,8 @@ private:
         /// Whether a recalculation had settled the frame before the edit, and settled it after.
         bool settledBefore = false;
         bool settledAfter = false;
+        /// As the record had them before the edit, for when it is taken back.
+        std::vector<Target> unchangedBefore;
     };
 
     class KLedger;
@@ -100,6 +102,7 @@ private:
         State taken;
         State given;
         Edits edits;
+        std::vector<Target> unchanged;
     };
 
     /// The edit of the target in the run of its edits that ends with the frame as it is, whose value before is that.

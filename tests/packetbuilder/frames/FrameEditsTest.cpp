@@ -120,6 +120,11 @@ TEST(FrameEdits, AWriteThatChangedNothingIsNoEditAndKeepsItsFieldsValueFromTakin
     EXPECT_EQ(edits.GetCount(), 1u);
     EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
     EXPECT_EQ(BytesOf(frame), grown);
+    // So after an edit of the field that is taken back.
+    EXPECT_FALSE(Write(frame, kFirst, 5));
+    EXPECT_TRUE(Write(frame, kFirst, 0));
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
+    EXPECT_EQ(BytesOf(frame), grown);
 
     // Those of another field push no edit out, and split no field's edits in a row.
     KFrameData other;
