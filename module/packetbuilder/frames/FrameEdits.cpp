@@ -111,16 +111,14 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
 void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::string before)
 {
     ForgetUndone();
-    std::vector<Target> unchanged = mUnchanged;
-    std::erase(mUnchanged, target);
     // A write that had no layout since ends there.
     if (!mEdits.empty() && !mEdits.back().after)
         Finish(std::prev(mEdits.end()), frame, false);
+    std::vector<Target> unchanged = mUnchanged;
+    std::erase(mUnchanged, target);
     State state;
     bool settled = false;
-    // The frame as the last edit left it, laid out as that left it.
-    if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after) &&
-        mEdits.back().after->payloadLengths == frame.GetFixedPayloadLengths()) {
+    if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after)) {
         state = mEdits.back().after;
         settled = mEdits.back().settledAfter;
     } else {
@@ -170,12 +168,8 @@ KFrameEdits::Edits::iterator KFrameEdits::FindTakenBack(const KFrameData& frame,
 
 void KFrameEdits::Add(Edit edit)
 {
-    KLedger& ledger = KLedger::Instance();
     mEdits.push_back(std::move(edit));
-    mEdits.back().entry = ledger.Add(*this, mEdits.back().size);
-    if (mEdits.size() > kMaxPerFrame)
-        Forget(mEdits.begin());
-    ledger.Trim();
+    mEdits.back().entry = KLedger::Instance().Add(*this, mEdits.back().size);
 }
 
 void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool settled)
@@ -189,6 +183,9 @@ void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool set
     edit->after = KLedger::Instance().Save(frame);
     KLedger::Instance().Resize(edit->size, edit->size + edit->after->GetSize());
     edit->size += edit->after->GetSize();
+    // Only an edit that is kept pushes the oldest out.
+    if (mEdits.size() > kMaxPerFrame)
+        Forget(mEdits.begin());
 }
 
 void KFrameEdits::Forget(Edits::iterator edit)

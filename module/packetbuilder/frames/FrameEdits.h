@@ -38,8 +38,8 @@ public:
         bool operator==(const Target&) const = default;
     };
 
-    /// A frame keeps so many, besides those that its last taking back took back, and all frames' edits together take
-    /// at most so many bytes; the oldest go first.
+    /// A frame keeps so many, besides the one going on and those that its last taking back took back, and all frames'
+    /// edits together take at most so many bytes once laid out; the oldest go first.
     static constexpr size_t kMaxPerFrame = 8;
     static constexpr size_t kMaxSize = 16 << 20;
 
@@ -122,6 +122,7 @@ private:
     Edits mEdits;
     std::optional<Undone> mUndone;
     /// The targets whose newest write changed nothing, so that the value that the field has takes no older edit back.
+    /// They go with the frame: each edit keeps them as they were before it, and taking it back gives them back.
     std::vector<Target> mUnchanged;
     bool mTakenBack = false;
     bool mSettledBack = false;

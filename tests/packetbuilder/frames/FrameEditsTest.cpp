@@ -126,15 +126,55 @@ TEST(FrameEdits, AWriteThatChangedNothingIsNoEditAndKeepsItsFieldsValueFromTakin
     EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
     EXPECT_EQ(BytesOf(frame), grown);
 
-    // Those of another field push no edit out, and split no field's edits in a row.
+    // Those of another field push no edit out of a full record, and split no field's edits in a row.
     KFrameData other;
     const Bytes start = BytesOf(other);
-    EXPECT_FALSE(Write(other, kFirst, 1));
+    for (uint8_t value = 1; value < KFrameEdits::kMaxPerFrame; ++value)
+        EXPECT_FALSE(Write(other, kFirst, value));
     for (size_t i = 0; i < KFrameEdits::kMaxPerFrame; ++i)
         WriteNothing(other, kSecond);
-    EXPECT_FALSE(Write(other, kFirst, 2));
+    EXPECT_FALSE(Write(other, kFirst, KFrameEdits::kMaxPerFrame));
+    EXPECT_EQ(other.GetEdits().GetCount(), KFrameEdits::kMaxPerFrame);
+    WriteNothing(other, kSecond);
+    EXPECT_EQ(other.GetEdits().GetCount(), KFrameEdits::kMaxPerFrame);
     EXPECT_TRUE(Write(other, kFirst, 0));
     EXPECT_EQ(BytesOf(other), start);
+}
+
+TEST(FrameEdits, WritesWithoutALayoutInBetweenCountInTheirOrder)
+{
+    // A refused write of the first field, then one that grew the frame and left the field: the newest changed the
+    // frame, and the value that the field has takes it back.
+    KFrameData frame;
+    const Bytes start = BytesOf(frame);
+    KFrameEdits& edits = frame.GetEdits();
+    edits.Begin(frame, kFirst, "0");
+    edits.Begin(frame, kFirst, "0");
+    frame.SetLength(frame.GetLength() + 4);
+    edits.End(frame);
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
+    EXPECT_EQ(BytesOf(frame), start);
+
+    // The second field grew the frame, then a refused write of it and an edit of the first field: with that edit taken
+    // back, the second field's newest write still changed nothing, as when a layout came in between.
+    for (const bool layoutBetween : {true, false}) {
+        SCOPED_TRACE(layoutBetween);
+        KFrameData other;
+        KFrameEdits& its = other.GetEdits();
+        its.Begin(other, kSecond, "0");
+        other.SetLength(other.GetLength() + 4);
+        its.End(other);
+        const Bytes grown = BytesOf(other);
+        its.Begin(other, kSecond, "0");
+        if (layoutBetween)
+            its.End(other);
+        its.Begin(other, kFirst, "0");
+        other.SetByte(0, 1);
+        its.End(other);
+        EXPECT_TRUE(its.TakeBack(other, kFirst, "0", "1"));
+        EXPECT_TRUE(its.TakeBack(other, kSecond, "0", "0"));
+        EXPECT_EQ(BytesOf(other), grown);
+    }
 }
 
 TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSize)

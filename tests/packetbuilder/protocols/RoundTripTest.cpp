@@ -403,15 +403,35 @@ TEST_F(RoundTrip, ARoundTripMadeAgainComesBackAgain)
 
 TEST_F(RoundTrip, WritesThatChangeNothingPushNoEditOutAndSplitNoFieldsEditsInARow)
 {
+    // As many edits of the header length as a frame keeps, each cutting options, with the destination committed
+    // unchanged between them and after them: the first value takes them all back, options and all.
     tripper.Settle(SampleBytes("IPv4 timestamp and stream options"));
     const Bytes before = tripper.VisibleBytes();
     const std::optional<KFieldPath> length = tripper.FindField(Id::IPv4, {"Header Length"});
     ASSERT_TRUE(length);
     ASSERT_EQ(tripper.Read(*length), 8u);
-    ASSERT_TRUE(tripper.Write(*length, 2));
-    for (size_t i = 0; i < KFrameEdits::kMaxPerFrame; ++i)
+    for (const uint64_t value : {7, 6, 5, 4, 3, 2, 1, 0}) {
+        ASSERT_TRUE(tripper.Write(*length, value));
         WriteTheDestinationThatItHas();
-    ASSERT_TRUE(tripper.Write(*length, 0));
+    }
+    ASSERT_EQ(frame->GetEdits().GetCount(), KFrameEdits::kMaxPerFrame);
     ASSERT_TRUE(tripper.Write(*length, 8));
+    EXPECT_EQ(tripper.VisibleBytes(), before);
+}
+
+TEST_F(RoundTrip, AFieldsEditsInARowWithTheFrameSelectedAgainInBetweenComeBack)
+{
+    // The Ethernet type made one that names no layer, then, with the frame selected again, another: the first value
+    // takes both back, and the IPv4 packet comes back as it was.
+    tripper.Settle(SampleBytes("ICMPv4 timestamp"));
+    const Bytes before = tripper.VisibleBytes();
+    const std::optional<KFieldPath> type = tripper.FindField(Id::Ethernet, {"Type"});
+    ASSERT_TRUE(type);
+    ASSERT_EQ(tripper.Read(*type), 0x0800u);
+    ASSERT_TRUE(tripper.Write(*type, 0x0801));
+    engine.Parse(nullptr);
+    engine.Parse(frame.Get());
+    ASSERT_TRUE(tripper.Write(*type, 0));
+    ASSERT_TRUE(tripper.Write(*type, 0x0800));
     EXPECT_EQ(tripper.VisibleBytes(), before);
 }
