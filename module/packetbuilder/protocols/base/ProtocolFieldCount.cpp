@@ -1,9 +1,9 @@
 // How the frame follows a header whose fields come and go with its contents: an IPv6 next header that now names an
 // extension header, an IPv4 header length that tells of options. A field that appears gets bytes of its own, so that
 // the layer above stays as it was; one that vanishes takes its bytes along, unless it only moved behind those that
-// appeared. Bytes that the edit wrote itself are left
-// as they are, since they are what the user wants there: an option typed into the payload is read as one. So are the
-// bytes of a header that only reads them another way, as long as before or with options that bring themselves.
+// appeared. Bytes that the edit wrote itself are left as they are, since they are what the user wants there: an option
+// typed into the payload is read as one. So are the bytes of a header that only reads them another way, as long as
+// before or with options that bring themselves.
 //
 // The reverse of an edit is not worked out here: the frame keeps its edits and gives itself back (KFrameEdits).
 
