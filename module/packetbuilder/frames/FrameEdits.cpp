@@ -77,8 +77,10 @@ void KFrameEdits::Clear()
 bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::string& value, std::string current)
 {
     const bool itsOwn = value == current;
-    const bool unchanged = std::ranges::find(mUnchanged, target) != mUnchanged.end();
-    const auto taken = itsOwn && unchanged ? mEdits.end() : FindTakenBack(frame, target, value, itsOwn);
+    // After a write of the field that changed nothing, the value that it has takes back just that write.
+    if (itsOwn && std::erase(mUnchanged, target) > 0)
+        return true;
+    const auto taken = FindTakenBack(frame, target, value, itsOwn);
     // Else the value that the field has changes nothing: written again, a value might be coded otherwise.
     if (taken == mEdits.end() && itsOwn)
         return true;

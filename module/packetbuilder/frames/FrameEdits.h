@@ -16,9 +16,9 @@ class KFrameData;
 /// The rule: a field's edits in a row, with nothing else in between, lead from the frame before the first to the frame
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
 /// it, makes the frame as it was before that one. Where no such edit is, the value that the last such write replaced,
-/// written back at once, gives those edits back. The value that the field has takes back no more than the last edit,
-/// one that changed the frame but not the field, and only where no write of the field since changed nothing; it gives
-/// nothing back, and else changes nothing. A write that changed nothing is no edit. So an edit and its
+/// written back at once, gives those edits back. A write that changed nothing is no edit, but the value that the field
+/// has takes it back first: that changes nothing. Else that value takes back no more than the last edit, one that
+/// changed the frame but not the field; it gives nothing back, and otherwise changes nothing. So an edit and its
 /// reverse give the frame back byte for byte, whatever the layout made of them, and so do edits taken back in the
 /// reverse order and a field's former values written back one by one. Any other write is laid out as it comes.
 ///
@@ -121,7 +121,8 @@ private:
 
     Edits mEdits;
     std::optional<Undone> mUndone;
-    /// The targets whose newest write changed nothing, so that the value that the field has takes no older edit back.
+    /// The targets whose newest write changed nothing and wasn't taken back yet, so that the value that the field has
+    /// takes no older edit back.
     /// They go with the frame: each edit keeps them as they were before it, and taking it back gives them back.
     std::vector<Target> mUnchanged;
     bool mTakenBack = false;

@@ -118,13 +118,14 @@ TEST(FrameEdits, AWriteThatChangedNothingIsNoEditAndKeepsItsFieldsValueFromTakin
     const Bytes grown = BytesOf(frame);
     WriteNothing(frame, kFirst);
     EXPECT_EQ(edits.GetCount(), 1u);
-    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
-    EXPECT_EQ(BytesOf(frame), grown);
-    // So after an edit of the field that is taken back.
+    // Also after an edit of the field that was taken back, the value that the field has takes back that write first,
+    // which changes nothing, and then the edit that grew the frame.
     EXPECT_FALSE(Write(frame, kFirst, 5));
     EXPECT_TRUE(Write(frame, kFirst, 0));
     EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
     EXPECT_EQ(BytesOf(frame), grown);
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
+    EXPECT_EQ(frame.GetLength(), KFrameData::kMinLength);
 
     // Those of another field push no edit out of a full record, and split no field's edits in a row.
     KFrameData other;
