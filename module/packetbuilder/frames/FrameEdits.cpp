@@ -69,7 +69,9 @@ KFrameEdits::~KFrameEdits()
 void KFrameEdits::Clear()
 {
     mUnchanged.clear();
-    ForgetUndone();
+    mKeptJustNow = false;
+    while (!mUndone.empty())
+        ForgetUndone(mUndone.begin());
     while (!mEdits.empty())
         Forget(std::prev(mEdits.end()));
 }
@@ -87,32 +89,40 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
     if (taken == mEdits.end())
         return GiveBack(frame, target, value);
     // The edits from that one on are kept for the write that gives them back.
-    ForgetUndone();
-    mUndone = Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}, mUnchanged};
+    Undone& undone = mUndone.emplace_back(
+        Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}, mUnchanged});
     mUnchanged = taken->unchangedBefore;
-    mUndone->edits.splice(mUndone->edits.end(), mEdits, taken, mEdits.end());
-    frame.RestoreState(*mUndone->taken);
-    mTakenBack = true;
-    mSettledBack = mUndone->edits.front().settledBefore;
+    undone.edits.splice(undone.edits.end(), mEdits, taken, mEdits.end());
+    frame.RestoreState(*undone.taken);
+    mTakenBack = mKeptJustNow = true;
+    mSettledBack = undone.edits.front().settledBefore;
+    if (mUndone.size() > kMaxPerFrame)
+        ForgetUndone(mUndone.begin());
     return true;
 }
 
 bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::string& value)
 {
-    if (!mUndone || mUndone->target != target || mUndone->value != value || !frame.HasState(*mUndone->taken))
+    // The oldest first: edits taken back in the reverse order are given back in the reverse order too.
+    const auto given = std::ranges::find_if(mUndone, [&](const Undone& undone) {
+        return undone.target == target && undone.value == value && frame.HasState(*undone.taken);
+    });
+    if (given == mUndone.end())
         return false;
-    frame.RestoreState(*mUndone->given);
-    mUnchanged = std::move(mUndone->unchanged);
-    mSettledBack = mUndone->edits.back().settledAfter;
-    mEdits.splice(mEdits.end(), mUndone->edits);
-    mUndone.reset();
+    frame.RestoreState(*given->given);
+    mUnchanged = std::move(given->unchanged);
+    mSettledBack = given->edits.back().settledAfter;
+    mEdits.splice(mEdits.end(), given->edits);
+    // What was taken back since belongs to the frame that this leaves.
+    for (auto newer = std::next(given); newer != mUndone.end();)
+        ForgetUndone(newer++);
+    mUndone.erase(given);
     mTakenBack = true;
     return true;
 }
 
 void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::string before)
 {
-    ForgetUndone();
     // A write that had no layout since ends there.
     if (!mEdits.empty() && !mEdits.back().after)
         Finish(std::prev(mEdits.end()), frame, false);
@@ -134,8 +144,9 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
 void KFrameEdits::End(const KFrameData& frame)
 {
     // The layout after a taking back may have settled a frame that no recalculation had settled before.
-    if (std::exchange(mTakenBack, false) && mUndone && !frame.HasState(*mUndone->taken))
-        mUndone->taken = KLedger::Instance().Save(frame);
+    const bool kept = std::exchange(mKeptJustNow, false);
+    if (std::exchange(mTakenBack, false) && kept && !mUndone.empty() && !frame.HasState(*mUndone.back().taken))
+        mUndone.back().taken = KLedger::Instance().Save(frame);
     // The frame as a recalculation left it is settled, whether an edit keeps it or not.
     mLaidOut = frame.GetFingerprint();
     if (!mEdits.empty() && !mEdits.back().after)
@@ -203,16 +214,17 @@ void KFrameEdits::Forget(LedgerEntry entry)
 {
     const auto edit = std::ranges::find(mEdits, entry, &Edit::entry);
     if (edit != mEdits.end())
-        Forget(edit);
-    else
-        ForgetUndone();
+        return Forget(edit);
+    const auto holder = std::ranges::find_if(mUndone, [&](const Undone& undone) {
+        return std::ranges::find(undone.edits, entry, &Edit::entry) != undone.edits.end();
+    });
+    if (holder != mUndone.end())
+        ForgetUndone(holder);
 }
 
-void KFrameEdits::ForgetUndone()
+void KFrameEdits::ForgetUndone(std::list<Undone>::iterator undone)
 {
-    if (!mUndone)
-        return;
-    for (const Edit& edit : mUndone->edits)
+    for (const Edit& edit : undone->edits)
         KLedger::Instance().Remove(edit.entry, edit.size);
-    mUndone.reset();
+    mUndone.erase(undone);
 }

@@ -15,9 +15,10 @@ class KFrameData;
 ///
 /// The rule: a field's edits in a row, with nothing else in between, lead from the frame before the first to the frame
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
-/// it, makes the frame as it was before that one. Where no such edit is, the value that the last such write replaced,
-/// written back at once, gives those edits back. A write that changed nothing is no edit, but the value that the field
-/// has takes it back first: that changes nothing. Else that value takes back no more than the last edit, one that
+/// it, makes the frame as it was before that one. Where no such edit is, the value that such a write replaced, written
+/// back onto the frame as that write left it, gives those edits back; the oldest first, so that edits taken back in the
+/// reverse order come back in the reverse order too. A write that changed nothing is no edit, but the value that the
+/// field has takes it back first: that changes nothing. Else that value takes back no more than the last edit, one that
 /// changed the frame but not the field; it gives nothing back, and otherwise changes nothing. So an edit and its
 /// reverse give the frame back byte for byte, whatever the layout made of them, and so do edits taken back in the
 /// reverse order and a field's former values written back one by one. Any other write is laid out as it comes.
@@ -38,8 +39,8 @@ public:
         bool operator==(const Target&) const = default;
     };
 
-    /// A frame keeps so many, besides the one going on and those that its last taking back took back, and all frames'
-    /// edits together take at most so many bytes once laid out; the oldest go first.
+    /// A frame keeps so many, besides the one going on, and as many takings back with what they took back; all frames'
+    /// edits together take at most so many bytes once laid out. The oldest go first.
     static constexpr size_t kMaxPerFrame = 8;
     static constexpr size_t kMaxSize = 16 << 20;
 
@@ -93,7 +94,7 @@ private:
     /// Forgetting the oldest, or those that a write takes back, moves none of the others.
     using Edits = std::list<Edit>;
 
-    /// What the last write that took edits back replaced.
+    /// What a write that took edits back replaced.
     struct Undone {
         Target target;
         /// What the field had: written again, it gives the edits back.
@@ -109,7 +110,7 @@ private:
     /// The value that the field has now may take back only the last edit of the run, which left it as it was.
     Edits::iterator FindTakenBack(const KFrameData& frame, const Target& target, const std::string& value,
                                   bool lastOnly);
-    /// Whether the write of the value gives back the edits that the last taking back took back, and did.
+    /// Whether the write of the value gives back the edits that a taking back took back, and did.
     bool GiveBack(KFrameData& frame, const Target& target, const std::string& value);
     void Add(Edit edit);
     /// Ends an edit that goes on with the frame as it is now.
@@ -117,15 +118,18 @@ private:
     void Forget(Edits::iterator edit);
     /// An edit that the ledger finds the oldest of all; one that was taken back goes with the others taken back.
     void Forget(LedgerEntry entry);
-    void ForgetUndone();
+    void ForgetUndone(std::list<Undone>::iterator undone);
 
     Edits mEdits;
-    std::optional<Undone> mUndone;
+    /// The oldest first, each for as long as the frame may come back to where its write left it.
+    std::list<Undone> mUndone;
     /// The targets whose newest write changed nothing and wasn't taken back yet, so that the value that the field has
     /// takes no older edit back.
     /// They go with the frame: each edit keeps them as they were before it, and taking it back gives them back.
     std::vector<Target> mUnchanged;
     bool mTakenBack = false;
+    /// Whether the taking back since the last layout kept edits, rather than gave them back.
+    bool mKeptJustNow = false;
     bool mSettledBack = false;
     /// Of the frame as the last recalculation that ended no edit left it.
     std::optional<size_t> mLaidOut;

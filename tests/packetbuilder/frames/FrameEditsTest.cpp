@@ -178,6 +178,26 @@ TEST(FrameEdits, WritesWithoutALayoutInBetweenCountInTheirOrder)
     }
 }
 
+TEST(FrameEdits, EditsTakenBackComeBackInTheReverseOrderWithOtherEditsTakenBackInBetween)
+{
+    // The field's edit taken back; then another edit of it that leaves it with the same value, taken back too. The
+    // value that both takings back replaced gives back the first: the edits come back in the reverse order.
+    KFrameData frame;
+    KFrameEdits& edits = frame.GetEdits();
+    EXPECT_FALSE(Write(frame, kFirst, 1));
+    const Bytes first = BytesOf(frame);
+    EXPECT_TRUE(Write(frame, kFirst, 0));
+    edits.End(frame);
+    edits.Begin(frame, kFirst, "0");
+    frame.SetByte(0, 1);
+    frame.SetLength(frame.GetLength() + 2);
+    edits.End(frame);
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "1"));
+    edits.End(frame);
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "1", "0"));
+    EXPECT_EQ(BytesOf(frame), first);
+}
+
 TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSize)
 {
     KFrameData frame;
