@@ -80,8 +80,10 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
 {
     const bool itsOwn = value == current;
     // After a write of the field that changed nothing, the value that it has takes back just that write.
-    if (itsOwn && std::erase(mUnchanged, target) > 0)
+    if (const auto mark = std::ranges::find(mUnchanged, target); itsOwn && mark != mUnchanged.end()) {
+        mUnchanged.erase(mark);
         return true;
+    }
     const auto taken = FindTakenBack(frame, target, value, itsOwn);
     // Else the value that the field has changes nothing: written again, a value might be coded otherwise.
     if (taken == mEdits.end() && itsOwn)
@@ -127,7 +129,6 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
     if (!mEdits.empty() && !mEdits.back().after)
         Finish(std::prev(mEdits.end()), frame, false);
     std::vector<Target> unchanged = mUnchanged;
-    std::erase(mUnchanged, target);
     State state;
     bool settled = false;
     if (!mEdits.empty() && mEdits.back().after && frame.HasState(*mEdits.back().after)) {
@@ -192,6 +193,8 @@ void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool set
         mUnchanged.push_back(edit->target);
         return Forget(edit);
     }
+    // One that changed it comes after them all.
+    std::erase(mUnchanged, edit->target);
     edit->settledAfter = settled;
     edit->after = KLedger::Instance().Save(frame);
     KLedger::Instance().Resize(edit->size, edit->size + edit->after->GetSize());

@@ -123,8 +123,8 @@ private:
     Edits mEdits;
     /// The oldest first, each for as long as the frame may come back to where its write left it.
     std::list<Undone> mUndone;
-    /// The targets whose newest write changed nothing and wasn't taken back yet, so that the value that the field has
-    /// takes no older edit back.
+    /// A target for each of its writes since its newest edit that changed nothing and weren't taken back yet, so that
+    /// the value that the field has takes no older edit back.
     /// They go with the frame: each edit keeps them as they were before it, and taking it back gives them back.
     std::vector<Target> mUnchanged;
     bool mTakenBack = false;

@@ -118,6 +118,10 @@ TEST(FrameEdits, AWriteThatChangedNothingIsNoEditAndKeepsItsFieldsValueFromTakin
     const Bytes grown = BytesOf(frame);
     WriteNothing(frame, kFirst);
     EXPECT_EQ(edits.GetCount(), 1u);
+    // Each such write is taken back on its own.
+    WriteNothing(frame, kFirst);
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
+    EXPECT_EQ(BytesOf(frame), grown);
     // Also after an edit of the field that was taken back, the value that the field has takes back that write first,
     // which changes nothing, and then the edit that grew the frame.
     EXPECT_FALSE(Write(frame, kFirst, 5));
