@@ -43,6 +43,16 @@ void WriteNothing(KFrameData& frame, const Target& target)
     edits.End(frame);
 }
 
+/// An edit of the target that grows the frame and leaves the field as it was; answers the frame as it leaves it.
+Bytes GrowKeepingTheField(KFrameData& frame, const Target& target)
+{
+    KFrameEdits& edits = frame.GetEdits();
+    edits.Begin(frame, target, "0");
+    frame.SetLength(frame.GetLength() + 4);
+    edits.End(frame);
+    return BytesOf(frame);
+}
+
 } // namespace
 
 TEST(FrameEdits, AnEditAndItsReverseAndEditsTakenBackInTurnGiveTheFrameBack)
@@ -112,10 +122,7 @@ TEST(FrameEdits, AWriteThatChangedNothingIsNoEditAndKeepsItsFieldsValueFromTakin
     // An edit that grew the frame and left its field as it was, then a write of the field that was refused.
     KFrameData frame;
     KFrameEdits& edits = frame.GetEdits();
-    edits.Begin(frame, kFirst, "0");
-    frame.SetLength(frame.GetLength() + 4);
-    edits.End(frame);
-    const Bytes grown = BytesOf(frame);
+    const Bytes grown = GrowKeepingTheField(frame, kFirst);
     WriteNothing(frame, kFirst);
     EXPECT_EQ(edits.GetCount(), 1u);
     // Each such write is taken back on its own.
@@ -166,10 +173,7 @@ TEST(FrameEdits, WritesWithoutALayoutInBetweenCountInTheirOrder)
         SCOPED_TRACE(layoutBetween);
         KFrameData other;
         KFrameEdits& its = other.GetEdits();
-        its.Begin(other, kSecond, "0");
-        other.SetLength(other.GetLength() + 4);
-        its.End(other);
-        const Bytes grown = BytesOf(other);
+        const Bytes grown = GrowKeepingTheField(other, kSecond);
         its.Begin(other, kSecond, "0");
         if (layoutBetween)
             its.End(other);

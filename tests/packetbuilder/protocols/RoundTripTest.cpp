@@ -78,6 +78,17 @@ protected:
         ASSERT_EQ(FrameBytes(), bytes);
     }
 
+    /// The field of the settled sample, which has that value.
+    KFieldPath SettleAndFind(std::string_view sample, Id protocol, std::initializer_list<std::string_view> names,
+                             uint64_t value)
+    {
+        tripper.Settle(SampleBytes(sample));
+        const std::optional<KFieldPath> path = tripper.FindField(protocol, names);
+        EXPECT_TRUE(path);
+        EXPECT_EQ(path ? tripper.Read(*path) : std::nullopt, value);
+        return path.value_or(KFieldPath{});
+    }
+
     KRoundTripper tripper{*this};
 };
 
@@ -405,17 +416,14 @@ TEST_F(RoundTrip, WritesThatChangeNothingPushNoEditOutAndSplitNoFieldsEditsInARo
 {
     // As many edits of the header length as a frame keeps, each cutting options, with the destination committed
     // unchanged between them and after them: the first value takes them all back, options and all.
-    tripper.Settle(SampleBytes("IPv4 timestamp and stream options"));
+    const KFieldPath length = SettleAndFind("IPv4 timestamp and stream options", Id::IPv4, {"Header Length"}, 8);
     const Bytes before = tripper.VisibleBytes();
-    const std::optional<KFieldPath> length = tripper.FindField(Id::IPv4, {"Header Length"});
-    ASSERT_TRUE(length);
-    ASSERT_EQ(tripper.Read(*length), 8u);
     for (const uint64_t value : {7, 6, 5, 4, 3, 2, 1, 0}) {
-        ASSERT_TRUE(tripper.Write(*length, value));
+        ASSERT_TRUE(tripper.Write(length, value));
         WriteTheDestinationThatItHas();
     }
     ASSERT_EQ(frame->GetEdits().GetCount(), KFrameEdits::kMaxPerFrame);
-    ASSERT_TRUE(tripper.Write(*length, 8));
+    ASSERT_TRUE(tripper.Write(length, 8));
     EXPECT_EQ(tripper.VisibleBytes(), before);
 }
 
@@ -423,15 +431,12 @@ TEST_F(RoundTrip, AFieldsEditsInARowWithTheFrameSelectedAgainInBetweenComeBack)
 {
     // The Ethernet type made one that names no layer, then, with the frame selected again, another: the first value
     // takes both back, and the IPv4 packet comes back as it was.
-    tripper.Settle(SampleBytes("ICMPv4 timestamp"));
+    const KFieldPath type = SettleAndFind("ICMPv4 timestamp", Id::Ethernet, {"Type"}, 0x0800);
     const Bytes before = tripper.VisibleBytes();
-    const std::optional<KFieldPath> type = tripper.FindField(Id::Ethernet, {"Type"});
-    ASSERT_TRUE(type);
-    ASSERT_EQ(tripper.Read(*type), 0x0800u);
-    ASSERT_TRUE(tripper.Write(*type, 0x0801));
+    ASSERT_TRUE(tripper.Write(type, 0x0801));
     engine.Parse(nullptr);
     engine.Parse(frame.Get());
-    ASSERT_TRUE(tripper.Write(*type, 0));
-    ASSERT_TRUE(tripper.Write(*type, 0x0800));
+    ASSERT_TRUE(tripper.Write(type, 0));
+    ASSERT_TRUE(tripper.Write(type, 0x0800));
     EXPECT_EQ(tripper.VisibleBytes(), before);
 }
