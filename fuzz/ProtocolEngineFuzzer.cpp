@@ -174,7 +174,10 @@ private:
         const std::vector<uint64_t> values = tripper.OtherValues(field);
         if (values.empty())
             return std::nullopt;
-        return mInput.ConsumeBool() ? values[Pick(values.size())] : mInput.ConsumeIntegral<uint64_t>();
+        const uint64_t value = mInput.ConsumeBool() ? values[Pick(values.size())] : mInput.ConsumeIntegral<uint64_t>();
+        // Writing the value that the field has may take back an edit made before, and nothing gives that back but the
+        // edit made again: so it makes no round trip.
+        return value == tripper.Read(field) ? values.front() : value;
     }
 
     void Edit()
