@@ -43,7 +43,14 @@ class Host(subprocess.Popen):
 
     def finish(self):
         """Waits for the end, and answers a CompletedProcess with the output that hasn't been read."""
-        stdout, stderr = ((output or b"").decode() for output in self.communicate(timeout=PATIENCE))
+        try:
+            outputs = self.communicate(timeout=PATIENCE)
+        except subprocess.TimeoutExpired as timeout:
+            # Whether the host hangs, or a process that it started holds its pipes, and what Wine said meanwhile.
+            state = "still runs" if self.poll() is None else f"ended with {self.returncode}, but its output stays open"
+            said = (timeout.stderr or b"").decode(errors="replace")[-2000:]
+            raise AssertionError(f"after {PATIENCE} s the host {state}; its standard error ends: {said!r}") from None
+        stdout, stderr = ((output or b"").decode() for output in outputs)
         return subprocess.CompletedProcess(self.args, self.returncode, stdout, stderr)
 
     def interrupt(self):
