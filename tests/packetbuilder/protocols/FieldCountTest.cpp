@@ -66,4 +66,11 @@ TEST_F(FieldCount, ZerosThatNameAFurtherFieldNeitherGrowTheFrameNorTakeTheDataAl
     EXPECT_EQ(FrameBytes(), data);
 }
 
+TEST_F(FieldCount, WithoutAFrameNothingIsAdjusted)
+{
+    const KRef<KChainedBytes> layer = MakeRef<KChainedBytes>(*this);
+    layer->RememberFieldCount();
+    EXPECT_FALSE(layer->AdjustFieldCount());
+}
+
 } // namespace

@@ -28,6 +28,9 @@ bool IsAmong(const KFieldPlace& field, std::span<const KFieldPlace> fields)
 
 void KProtocol::RememberFieldCount(uint32_t enclosingLength)
 {
+    // Without a frame there are no bytes to remember, and the next adjustment has nothing to compare with.
+    if (!mFrame)
+        return mLayout.reset();
     // Most edits leave most headers alone, and reading one again costs far more than the copy.
     if (mLayout && KeepsItsHeader(*mLayout, enclosingLength)) {
         const auto bytes = GetLayerBytes();
