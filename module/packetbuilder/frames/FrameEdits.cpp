@@ -84,12 +84,13 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
         mUnchanged.erase(mark);
         return true;
     }
+    // The value that a taking back replaced, written onto the frame as it left it, reverses that write first.
+    if (!itsOwn && GiveBack(frame, target, value))
+        return true;
     const auto taken = FindTakenBack(frame, target, value, itsOwn);
     // Else the value that the field has changes nothing: written again, a value might be coded otherwise.
-    if (taken == mEdits.end() && itsOwn)
-        return true;
     if (taken == mEdits.end())
-        return GiveBack(frame, target, value);
+        return itsOwn;
     // The edits from that one on are kept for the write that gives them back.
     Undone& undone = mUndone.emplace_back(
         Undone{target, std::move(current), taken->before, KLedger::Instance().Save(frame), {}, mUnchanged});
@@ -105,14 +106,16 @@ bool KFrameEdits::TakeBack(KFrameData& frame, const Target& target, const std::s
 
 bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::string& value)
 {
-    // The oldest first: edits taken back in the reverse order are given back in the reverse order too.
-    const auto given = std::ranges::find_if(mUndone, [&](const Undone& undone) {
+    // The newest first, as any other reverse: the last write that the value and the frame tell is undone.
+    const auto found = std::find_if(mUndone.rbegin(), mUndone.rend(), [&](const Undone& undone) {
         return undone.target == target && undone.value == value && frame.HasState(*undone.taken);
     });
-    if (given == mUndone.end())
+    if (found == mUndone.rend())
         return false;
+    const auto given = std::prev(found.base());
     frame.RestoreState(*given->given);
-    mUnchanged = std::move(given->unchanged);
+    // Taking them back again makes the frame as it is now, with the writes of its fields that changed nothing since.
+    given->edits.front().unchangedBefore = std::exchange(mUnchanged, std::move(given->unchanged));
     mSettledBack = given->edits.back().settledAfter;
     mEdits.splice(mEdits.end(), given->edits);
     // What was taken back since belongs to the frame that this leaves.
@@ -138,8 +141,7 @@ void KFrameEdits::Begin(const KFrameData& frame, const Target& target, std::stri
         state = KLedger::Instance().Save(frame);
     }
     settled = settled || (mLaidOut && *mLaidOut == frame.GetFingerprint());
-    const size_t size = sizeof(Edit) + before.size() + state->GetSize();
-    Add({target, std::move(before), std::move(state), nullptr, {}, size, settled, false, std::move(unchanged)});
+    Add({target, std::move(before), std::move(state), nullptr, {}, 0, settled, false, std::move(unchanged)});
 }
 
 void KFrameEdits::End(const KFrameData& frame)
@@ -182,8 +184,14 @@ KFrameEdits::Edits::iterator KFrameEdits::FindTakenBack(const KFrameData& frame,
 
 void KFrameEdits::Add(Edit edit)
 {
+    edit.size = sizeof(Edit) + GetSizeBefore(edit);
     mEdits.push_back(std::move(edit));
     mEdits.back().entry = KLedger::Instance().Add(*this, mEdits.back().size);
+}
+
+size_t KFrameEdits::GetSizeBefore(const Edit& edit)
+{
+    return edit.valueBefore.size() + edit.before->GetSize() + edit.unchangedBefore.size() * sizeof(Target);
 }
 
 void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool settled)
@@ -191,6 +199,8 @@ void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool set
     // One that changed nothing has nothing to take back.
     if (frame.HasState(*edit->before)) {
         mUnchanged.push_back(edit->target);
+        if (mUnchanged.size() > kMaxPerFrame)
+            mUnchanged.erase(mUnchanged.begin());
         return Forget(edit);
     }
     // One that changed it comes after them all.
@@ -201,7 +211,23 @@ void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool set
     edit->size += edit->after->GetSize();
     // Only an edit that is kept pushes the oldest out.
     if (mEdits.size() > kMaxPerFrame)
-        Forget(mEdits.begin());
+        ForgetOldest();
+}
+
+void KFrameEdits::ForgetOldest()
+{
+    const auto oldest = mEdits.begin();
+    // One that begins a field's edits in a row hands its beginning on to the next, so that the run still leads from it.
+    if (const auto next = std::next(oldest); next->target == oldest->target && next->before == oldest->after) {
+        const size_t size = next->size - GetSizeBefore(*next) + GetSizeBefore(*oldest);
+        KLedger::Instance().Resize(next->size, size);
+        next->size = size;
+        std::swap(next->valueBefore, oldest->valueBefore);
+        std::swap(next->before, oldest->before);
+        std::swap(next->unchangedBefore, oldest->unchangedBefore);
+        next->settledBefore = oldest->settledBefore;
+    }
+    Forget(oldest);
 }
 
 void KFrameEdits::Forget(Edits::iterator edit)

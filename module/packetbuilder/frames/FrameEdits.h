@@ -15,13 +15,13 @@ class KFrameData;
 ///
 /// The rule: a field's edits in a row, with nothing else in between, lead from the frame before the first to the frame
 /// after the last. A write of the value that the field had before one of them, onto the frame exactly as the last left
-/// it, makes the frame as it was before that one. Where no such edit is, the value that such a write replaced, written
-/// back onto the frame as that write left it, gives those edits back; the oldest first, so that edits taken back in the
-/// reverse order come back in the reverse order too. A write that changed nothing is no edit, but the value that the
-/// field has takes it back first: that changes nothing. Else that value takes back no more than the last edit, one that
-/// changed the frame but not the field; it gives nothing back, and otherwise changes nothing. So an edit and its
-/// reverse give the frame back byte for byte, whatever the layout made of them, and so do edits taken back in the
-/// reverse order and a field's former values written back one by one. Any other write is laid out as it comes.
+/// it, makes the frame as it was before that one. The value that such a write replaced, written back onto the frame as
+/// that write left it, gives those edits back. That goes first, and the newest such first: each write undoes the last
+/// that it can. A write that changed nothing is no edit, but the value that the field has takes it back first: that
+/// changes nothing. Else that value takes back no more than the last edit, one that changed the frame but not the
+/// field; it gives nothing back, and otherwise changes nothing. So an edit and its reverse give the frame back byte for
+/// byte, whatever the layout made of them, and so do edits taken back in the reverse order and a field's former values
+/// written back one by one. Any other write is laid out as it comes.
 ///
 /// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
 /// any, and they are not saved.
@@ -39,8 +39,9 @@ public:
         bool operator==(const Target&) const = default;
     };
 
-    /// A frame keeps so many, besides the one going on, and as many takings back with what they took back; all frames'
-    /// edits together take at most so many bytes once laid out. The oldest go first.
+    /// A frame keeps so many, besides the one going on, as many takings back with what they took back, and as many
+    /// writes that changed nothing; all frames' edits together take at most so many bytes once laid out. The oldest go
+    /// first, but a field's edits in a row keep the frame that they began on.
     static constexpr size_t kMaxPerFrame = 8;
     static constexpr size_t kMaxSize = 16 << 20;
 
@@ -113,9 +114,13 @@ private:
     /// Whether the write of the value gives back the edits that a taking back took back, and did.
     bool GiveBack(KFrameData& frame, const Target& target, const std::string& value);
     void Add(Edit edit);
+    /// What the edit holds of the frame before it, in bytes.
+    static size_t GetSizeBefore(const Edit& edit);
     /// Ends an edit that goes on with the frame as it is now.
     void Finish(Edits::iterator edit, const KFrameData& frame, bool settled);
     void Forget(Edits::iterator edit);
+    /// Of this frame's edits that are kept, when there are more than it keeps.
+    void ForgetOldest();
     /// An edit that the ledger finds the oldest of all; one that was taken back goes with the others taken back.
     void Forget(LedgerEntry entry);
     void ForgetUndone(std::list<Undone>::iterator undone);

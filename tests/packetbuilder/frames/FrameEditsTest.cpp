@@ -153,6 +153,41 @@ TEST(FrameEdits, AWriteThatChangedNothingIsNoEditAndKeepsItsFieldsValueFromTakin
     EXPECT_EQ(BytesOf(other), start);
 }
 
+TEST(FrameEdits, AWriteThatChangedNothingStaysWhenEditsGivenBackOverItAreTakenBackAgain)
+{
+    KFrameData frame;
+    KFrameEdits& edits = frame.GetEdits();
+    const Bytes grown = GrowKeepingTheField(frame, kFirst);
+    EXPECT_FALSE(Write(frame, kFirst, 1));
+    EXPECT_TRUE(Write(frame, kFirst, 0));
+    edits.Begin(frame, kFirst, "0");
+    edits.End(frame);
+    EXPECT_TRUE(Write(frame, kFirst, 1));
+    EXPECT_TRUE(Write(frame, kFirst, 0));
+    // The field's value takes back that write, which changes nothing, before the edit that grew the frame.
+    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "0"));
+    EXPECT_EQ(BytesOf(frame), grown);
+}
+
+TEST(FrameEdits, TheReverseOfATakingBackGoesBeforeAnOlderEditThatTheValueWouldTakeBack)
+{
+    // A field 5 → 0 → 7, then a write that leaves it reading 5 in another frame, as a number that clamps does.
+    KFrameData frame;
+    frame.SetByte(0, 5);
+    KFrameEdits& edits = frame.GetEdits();
+    EXPECT_FALSE(Write(frame, kFirst, 0));
+    EXPECT_FALSE(Write(frame, kFirst, 7));
+    edits.Begin(frame, kFirst, "7");
+    frame.SetByte(0, 5);
+    frame.SetLength(frame.GetLength() + 1);
+    edits.End(frame);
+    const Bytes last = BytesOf(frame);
+    // Its round trip through 0 gives that frame back, rather than the one from before the field was first 0.
+    EXPECT_TRUE(Write(frame, kFirst, 0));
+    EXPECT_TRUE(Write(frame, kFirst, 5));
+    EXPECT_EQ(BytesOf(frame), last);
+}
+
 TEST(FrameEdits, WritesWithoutALayoutInBetweenCountInTheirOrder)
 {
     // A refused write of the first field, then one that grew the frame and left the field: the newest changed the
@@ -186,24 +221,28 @@ TEST(FrameEdits, WritesWithoutALayoutInBetweenCountInTheirOrder)
     }
 }
 
-TEST(FrameEdits, EditsTakenBackComeBackInTheReverseOrderWithOtherEditsTakenBackInBetween)
+TEST(FrameEdits, AValueThatTwoTakingsBackReplacedGivesTheNewerBack)
 {
     // The field's edit taken back; then another edit of it that leaves it with the same value, taken back too. The
-    // value that both takings back replaced gives back the first: the edits come back in the reverse order.
+    // value that both takings back replaced is the reverse of either, and undoes the newer, as each write undoes the
+    // last that it can: a round trip from the frame that the second edit left gives that frame back.
     KFrameData frame;
     KFrameEdits& edits = frame.GetEdits();
     EXPECT_FALSE(Write(frame, kFirst, 1));
-    const Bytes first = BytesOf(frame);
     EXPECT_TRUE(Write(frame, kFirst, 0));
     edits.End(frame);
     edits.Begin(frame, kFirst, "0");
     frame.SetByte(0, 1);
     frame.SetLength(frame.GetLength() + 2);
     edits.End(frame);
-    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "1"));
-    edits.End(frame);
-    EXPECT_TRUE(edits.TakeBack(frame, kFirst, "1", "0"));
-    EXPECT_EQ(BytesOf(frame), first);
+    const Bytes second = BytesOf(frame);
+    for (int trip = 0; trip < 2; ++trip) {
+        EXPECT_TRUE(edits.TakeBack(frame, kFirst, "0", "1"));
+        edits.End(frame);
+        EXPECT_TRUE(edits.TakeBack(frame, kFirst, "1", "0"));
+        edits.End(frame);
+        EXPECT_EQ(BytesOf(frame), second) << trip;
+    }
 }
 
 TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSize)
@@ -212,6 +251,26 @@ TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSi
     for (uint8_t value = 1; value <= KFrameEdits::kMaxPerFrame + 2; ++value)
         Write(frame, {value, ProtocolId::IPv4, 0}, value);
     EXPECT_EQ(frame.GetEdits().GetCount(), KFrameEdits::kMaxPerFrame);
+
+    // A field's writes in a row beyond them still lead from the frame that they began on.
+    KFrameData run;
+    const Bytes begun = BytesOf(run);
+    for (uint8_t value = 1; value <= 2 * KFrameEdits::kMaxPerFrame; ++value)
+        EXPECT_FALSE(Write(run, kFirst, value));
+    EXPECT_EQ(run.GetEdits().GetCount(), KFrameEdits::kMaxPerFrame);
+    EXPECT_TRUE(Write(run, kFirst, 0));
+    EXPECT_EQ(BytesOf(run), begun);
+
+    // Of the writes that changed nothing, as many are kept; beyond them the field's value takes the older edit back.
+    KFrameData refused;
+    const Bytes grown = GrowKeepingTheField(refused, kFirst);
+    for (size_t write = 0; write <= KFrameEdits::kMaxPerFrame; ++write)
+        WriteNothing(refused, kFirst);
+    for (size_t write = 0; write < KFrameEdits::kMaxPerFrame; ++write)
+        EXPECT_TRUE(refused.GetEdits().TakeBack(refused, kFirst, "0", "0"));
+    EXPECT_EQ(BytesOf(refused), grown);
+    EXPECT_TRUE(refused.GetEdits().TakeBack(refused, kFirst, "0", "0"));
+    EXPECT_EQ(refused.GetLength(), KFrameData::kMinLength);
 
     // A copy starts without any, and a frame that goes takes its own along.
     const size_t kept = KFrameEdits::GetTotalSize();

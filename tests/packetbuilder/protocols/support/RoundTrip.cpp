@@ -159,6 +159,10 @@ KRoundTrip KRoundTripper::RunInReverse(const KFieldPath& a, uint64_t aValue, con
     const std::optional<uint64_t> oldB = Read(b);
     if (!oldB || !Write(b, bValue))
         return KRoundTrip::Gone;
+    // Where B leaves the field reading A's old value, and B back changes that, A back is the reverse of B back too, and
+    // the newer goes first.
+    const std::optional<uint64_t> readB = Read(b);
+    const Bytes expected = a == b && readB == oldA && readB != oldB ? VisibleBytes() : before;
     if (selectAgain)
         SelectAgain();
     if (!Write(b, *oldB))
@@ -167,7 +171,7 @@ KRoundTrip KRoundTripper::RunInReverse(const KFieldPath& a, uint64_t aValue, con
         SelectAgain();
     if (!Write(a, *oldA))
         return KRoundTrip::Gone;
-    return CompareWith(before);
+    return CompareWith(expected);
 }
 
 KRoundTrip KRoundTripper::RunBeside(std::span<const uint8_t> other, const KFieldPath& path, uint64_t value)

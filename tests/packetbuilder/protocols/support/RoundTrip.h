@@ -12,6 +12,8 @@ struct KFieldPath {
     ProtocolId protocol;
     /// From the top-level field down to the one meant.
     std::vector<FieldId> ids;
+
+    bool operator==(const KFieldPath&) const = default;
 };
 
 /// How a frame came back after fields were written with other values and then with their own again.
@@ -60,6 +62,8 @@ public:
     /// again between the writes, as when another frame is looked at in between.
     KRoundTrip Run(const KFieldPath& path, uint64_t value, bool selectAgain = false);
     /// A, B, B back, A back: edits undone in the reverse order, perhaps with the frame selected again at each step.
+    /// Where B leaves the field of A reading A's old value, A back reverses B back, and gives the frame back as B left
+    /// it.
     KRoundTrip RunInReverse(const KFieldPath& a, uint64_t aValue, const KFieldPath& b, uint64_t bValue,
                             bool selectAgain = false);
     /// The round trip of a field with another frame of these bytes shown in between, its same field written with the
