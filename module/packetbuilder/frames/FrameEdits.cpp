@@ -115,7 +115,10 @@ bool KFrameEdits::GiveBack(KFrameData& frame, const Target& target, const std::s
     const auto given = std::prev(found.base());
     frame.RestoreState(*given->given);
     // Taking them back again makes the frame as it is now, with the writes of its fields that changed nothing since.
-    given->edits.front().unchangedBefore = std::exchange(mUnchanged, std::move(given->unchanged));
+    Edit& first = given->edits.front();
+    const size_t sizeBefore = GetSizeBefore(first);
+    first.unchangedBefore = std::exchange(mUnchanged, std::move(given->unchanged));
+    Account(first, sizeBefore);
     mSettledBack = given->edits.back().settledAfter;
     mEdits.splice(mEdits.end(), given->edits);
     // What was taken back since belongs to the frame that this leaves.
@@ -198,9 +201,10 @@ void KFrameEdits::Finish(Edits::iterator edit, const KFrameData& frame, bool set
 {
     // One that changed nothing has nothing to take back.
     if (frame.HasState(*edit->before)) {
+        // Each field keeps so many of its own, the oldest going first.
+        if (std::ranges::count(mUnchanged, edit->target) == kMaxPerFrame)
+            mUnchanged.erase(std::ranges::find(mUnchanged, edit->target));
         mUnchanged.push_back(edit->target);
-        if (mUnchanged.size() > kMaxPerFrame)
-            mUnchanged.erase(mUnchanged.begin());
         return Forget(edit);
     }
     // One that changed it comes after them all.
@@ -219,15 +223,21 @@ void KFrameEdits::ForgetOldest()
     const auto oldest = mEdits.begin();
     // One that begins a field's edits in a row hands its beginning on to the next, so that the run still leads from it.
     if (const auto next = std::next(oldest); next->target == oldest->target && next->before == oldest->after) {
-        const size_t size = next->size - GetSizeBefore(*next) + GetSizeBefore(*oldest);
-        KLedger::Instance().Resize(next->size, size);
-        next->size = size;
+        const size_t sizeBefore = GetSizeBefore(*next);
         std::swap(next->valueBefore, oldest->valueBefore);
         std::swap(next->before, oldest->before);
         std::swap(next->unchangedBefore, oldest->unchangedBefore);
         next->settledBefore = oldest->settledBefore;
+        Account(*next, sizeBefore);
     }
     Forget(oldest);
+}
+
+void KFrameEdits::Account(Edit& edit, size_t sizeBefore)
+{
+    const size_t size = edit.size - sizeBefore + GetSizeBefore(edit);
+    KLedger::Instance().Resize(edit.size, size);
+    edit.size = size;
 }
 
 void KFrameEdits::Forget(Edits::iterator edit)

@@ -21,7 +21,8 @@ class KFrameData;
 /// changes nothing. Else that value takes back no more than the last edit, one that changed the frame but not the
 /// field; it gives nothing back, and otherwise changes nothing. So an edit and its reverse give the frame back byte for
 /// byte, whatever the layout made of them, and so do edits taken back in the reverse order and a field's former values
-/// written back one by one. Any other write is laid out as it comes.
+/// written back one by one, unless a later write made the field read one of those values again: then that is undone
+/// first. Any other write is laid out as it comes.
 ///
 /// The edits are the frame's alone: showing or editing other frames leaves them as they are, a copy starts without
 /// any, and they are not saved.
@@ -40,8 +41,9 @@ public:
     };
 
     /// A frame keeps so many, besides the one going on, as many takings back with what they took back, and as many
-    /// writes that changed nothing; all frames' edits together take at most so many bytes once laid out. The oldest go
-    /// first, but a field's edits in a row keep the frame that they began on.
+    /// writes of each field that changed nothing, the oldest going first; but an oldest edit that begins a field's
+    /// edits in a row hands its beginning on to the next. All frames' edits together take at most so many bytes once
+    /// laid out, the oldest of all going first.
     static constexpr size_t kMaxPerFrame = 8;
     static constexpr size_t kMaxSize = 16 << 20;
 
@@ -116,6 +118,8 @@ private:
     void Add(Edit edit);
     /// What the edit holds of the frame before it, in bytes.
     static size_t GetSizeBefore(const Edit& edit);
+    /// Once what the edit holds of the frame before it has changed from that size.
+    static void Account(Edit& edit, size_t sizeBefore);
     /// Ends an edit that goes on with the frame as it is now.
     void Finish(Edits::iterator edit, const KFrameData& frame, bool settled);
     void Forget(Edits::iterator edit);

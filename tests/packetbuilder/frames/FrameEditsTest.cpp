@@ -261,11 +261,14 @@ TEST(FrameEdits, AFrameKeepsAFewAndAllFramesTogetherKeepTheirNewestWithinTheirSi
     EXPECT_TRUE(Write(run, kFirst, 0));
     EXPECT_EQ(BytesOf(run), begun);
 
-    // Of the writes that changed nothing, as many are kept; beyond them the field's value takes the older edit back.
+    // Of a field's writes that changed nothing, as many are kept, whatever other fields had; beyond them the field's
+    // value takes the older edit back.
     KFrameData refused;
     const Bytes grown = GrowKeepingTheField(refused, kFirst);
-    for (size_t write = 0; write <= KFrameEdits::kMaxPerFrame; ++write)
+    for (size_t write = 0; write <= KFrameEdits::kMaxPerFrame; ++write) {
         WriteNothing(refused, kFirst);
+        WriteNothing(refused, kSecond);
+    }
     for (size_t write = 0; write < KFrameEdits::kMaxPerFrame; ++write)
         EXPECT_TRUE(refused.GetEdits().TakeBack(refused, kFirst, "0", "0"));
     EXPECT_EQ(BytesOf(refused), grown);
