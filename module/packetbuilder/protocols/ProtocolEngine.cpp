@@ -41,7 +41,20 @@ void KProtocolEngine::Parse(KOMObject* object)
     if (frame && frame != mFrame)
         frame->ForgetPayloadLengthValue();
     mFrame = frame;
+    ReadAfresh();
+}
+
+void KProtocolEngine::ReadAfresh()
+{
+    // A frame shown again, or put back as it was before an edit, reads as its last layout left it, with its payloads
+    // ending where they did then: so it keeps its bytes, and the next recalculation counts no padding in that it
+    // didn't.
+    const std::vector<KFixedLength> lengths = mFrame ? mFrame->GetFixedPayloadLengths() : std::vector<KFixedLength>{};
+    for (const KRef<KProtocol>& protocol : mProtocols)
+        protocol->SetFrame(nullptr);
     LayOutFromScratch();
+    if (mFrame && TakeUpPayloadLengths(lengths))
+        Validate();
 }
 
 void KProtocolEngine::LayOutFromScratch()
@@ -72,14 +85,8 @@ void KProtocolEngine::Recalculate()
         return;
     KFrameEdits& edits = mFrame->GetEdits();
     if (edits.IsTakenBack()) {
-        // The frame is as it was before an edit, and its layers read it as when it is shown again, with their payloads
-        // ending where they did then: so it keeps its bytes, and the next recalculation counts no padding in that it
-        // didn't. One that no recalculation had settled then is settled now, as the next one would.
-        const std::vector<KFixedLength> lengths = mFrame->GetFixedPayloadLengths();
-        for (const KRef<KProtocol>& protocol : mProtocols)
-            protocol->SetFrame(nullptr);
-        LayOutFromScratch();
-        TakeUpPayloadLengths(lengths);
+        // One that no recalculation had settled then is settled now, as the next one would.
+        ReadAfresh();
         if (edits.TookBackUnsettled())
             LayOut(Pass::Recalculation);
     } else {
@@ -107,11 +114,7 @@ void KProtocolEngine::LayOut(Pass pass)
     }
     mFrame->SetPayloadLengthValue(GetPayloadLength());
 
-    // None is skipped: validating is also when a layer last looks at what the others have written.
-    bool valid = true;
-    for (KProtocol* layer : mChain)
-        valid = layer->Validate() && valid;
-    mFrame->SetValid(valid);
+    Validate();
     // With the lengths and checksums that the layers have written since they were placed: the next edit starts here.
     RememberFieldCounts();
     KeepPayloadLengths();
@@ -187,14 +190,24 @@ void KProtocolEngine::KeepPayloadLengths()
     });
 }
 
-void KProtocolEngine::TakeUpPayloadLengths(std::span<const KFixedLength> lengths)
+void KProtocolEngine::Validate()
+{
+    // None is skipped: validating is also when a layer last looks at what the others have written.
+    bool valid = true;
+    for (KProtocol* layer : mChain)
+        valid = layer->Validate() && valid;
+    mFrame->SetValid(valid);
+}
+
+bool KProtocolEngine::TakeUpPayloadLengths(std::span<const KFixedLength> lengths)
 {
     if (!std::ranges::equal(lengths, mChain, {}, &KFixedLength::layer, &KProtocol::GetId))
-        return;
+        return false;
     for (size_t index = 0; index < lengths.size(); ++index)
         mChain[index]->SetExplicitLength(lengths[index].length);
     KeepPayloadLengths();
     mFrame->SetPayloadLengthValue(GetPayloadLength());
+    return true;
 }
 
 void KProtocolEngine::CutChain(size_t count)
@@ -238,7 +251,7 @@ void KProtocolEngine::SetFrameBytes(std::span<const uint8_t> bytes)
         SetFrameLength(bytes.size());
     mFrame->SetRawBytes(bytes);
     if (resized)
-        Parse(mFrame);
+        LayOutFromScratch();
 }
 
 bool KProtocolEngine::TakesBackAnOverwrite(std::span<const uint8_t> bytes)

@@ -16,8 +16,10 @@ public:
     KProtocolEngine(const KProtocolEngine&) = delete;
     KProtocolEngine& operator=(const KProtocolEngine&) = delete;
 
-    /// Lays the frame out from scratch, with the switches that are saved with it. Anything but a KFrameData leaves the
-    /// engine without a frame. The frame must live until another is parsed or it is forgotten.
+    /// Lays the frame out from scratch, with the switches that are saved with it; where its layers are those of its
+    /// last layout, their payloads end where they ended then, so that showing a frame again changes nothing that the
+    /// next recalculation writes. Anything but a KFrameData leaves the engine without a frame. The frame must live
+    /// until another is parsed or it is forgotten.
     void Parse(KOMObject* object);
     /// Lays the current frame out again: options come and go with the header lengths that were edited, and automatic
     /// lengths and checksums follow.
@@ -64,6 +66,8 @@ public:
 private:
     enum class Pass { Parse, Recalculation };
 
+    /// With the layers as a newly bound frame has them, and the payload lengths that its last layout fixed.
+    void ReadAfresh();
     /// With the layers as a newly bound frame has them.
     void LayOutFromScratch();
     void LayOut(Pass pass);
@@ -74,8 +78,10 @@ private:
     void RememberFieldCounts();
     /// In the frame, for a state of it that an edit keeps: after each layout, and each change of a payload's length.
     void KeepPayloadLengths();
-    /// The lengths that the layers had fixed, where they are the same layers.
-    void TakeUpPayloadLengths(std::span<const KFixedLength> lengths);
+    /// The frame's valid flag, of all layers.
+    void Validate();
+    /// The lengths that the layers had fixed, where they are the same layers: whether they are.
+    bool TakeUpPayloadLengths(std::span<const KFixedLength> lengths);
     void CutChain(size_t count);
     void UpdateLayers(size_t count);
     /// Whether the overwrite of the current frame's bytes by these takes its newest edit of those bytes back, as
