@@ -134,17 +134,18 @@ private:
         engine.Recalculate();
         Require(FrameBytes() == bytes && resizes == 0, "one recalculation settles the frame");
 
-        // As when another frame is selected in between, or the configuration is saved and loaded.
+        // As when another frame is selected in between.
         engine.Parse(nullptr);
         engine.Parse(frame.Get());
         Require(FrameBytes() == bytes, "an edited frame keeps its bytes when it is selected again");
         Require(Chain() == chain && frame->IsValid() == valid, "it keeps its layers and its validity too");
+        engine.Recalculate();
+        Require(FrameBytes() == bytes && resizes == 0,
+                "and the next recalculation writes nothing that no edit asked for");
     }
 
     void CheckThatAnEditAndItsReverseGiveTheFrameBack()
     {
-        // The frame has just been selected again, and its first recalculation may still make its lengths automatic.
-        engine.Recalculate();
         KRoundTripper tripper(*this);
         const std::vector<KFieldPath> fields = tripper.ListNumericFields();
         if (fields.empty())

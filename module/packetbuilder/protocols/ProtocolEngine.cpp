@@ -52,12 +52,10 @@ void KProtocolEngine::ReadAfresh()
     const std::vector<KFixedLength> lengths = mFrame ? mFrame->GetFixedPayloadLengths() : std::vector<KFixedLength>{};
     for (const KRef<KProtocol>& protocol : mProtocols)
         protocol->SetFrame(nullptr);
-    LayOutFromScratch();
-    if (mFrame && TakeUpPayloadLengths(lengths))
-        Validate();
+    LayOutFromScratch(lengths);
 }
 
-void KProtocolEngine::LayOutFromScratch()
+void KProtocolEngine::LayOutFromScratch(std::span<const KFixedLength> lengths)
 {
     mChain.clear();
     for (const KRef<KProtocol>& protocol : mProtocols) {
@@ -77,6 +75,10 @@ void KProtocolEngine::LayOutFromScratch()
         layer->ApplyMacIdSelections();
     mChain.back()->FixPayloadLength(GetPayloadLength(), false);
     KeepPayloadLengths();
+    if (TakeUpPayloadLengths(lengths))
+        Validate();
+    // Once, so that a frame that ends up as it was has no new payload length to tell of.
+    mFrame->SetPayloadLengthValue(GetPayloadLength());
 }
 
 void KProtocolEngine::Recalculate()
@@ -112,7 +114,8 @@ void KProtocolEngine::LayOut(Pass pass)
         // The next pass adjusts the headers to what this one has made of them.
         RememberFieldCounts();
     }
-    mFrame->SetPayloadLengthValue(GetPayloadLength());
+    if (pass == Pass::Recalculation)
+        mFrame->SetPayloadLengthValue(GetPayloadLength());
 
     Validate();
     // With the lengths and checksums that the layers have written since they were placed: the next edit starts here.
@@ -201,12 +204,12 @@ void KProtocolEngine::Validate()
 
 bool KProtocolEngine::TakeUpPayloadLengths(std::span<const KFixedLength> lengths)
 {
-    if (!std::ranges::equal(lengths, mChain, {}, &KFixedLength::layer, &KProtocol::GetId))
+    if (!std::ranges::equal(lengths, mChain, {}, &KFixedLength::layer, &KProtocol::GetId) ||
+        std::ranges::equal(lengths, mFrame->GetFixedPayloadLengths()))
         return false;
     for (size_t index = 0; index < lengths.size(); ++index)
         mChain[index]->SetExplicitLength(lengths[index].length);
     KeepPayloadLengths();
-    mFrame->SetPayloadLengthValue(GetPayloadLength());
     return true;
 }
 
@@ -251,7 +254,7 @@ void KProtocolEngine::SetFrameBytes(std::span<const uint8_t> bytes)
         SetFrameLength(bytes.size());
     mFrame->SetRawBytes(bytes);
     if (resized)
-        LayOutFromScratch();
+        LayOutFromScratch({});
 }
 
 bool KProtocolEngine::TakesBackAnOverwrite(std::span<const uint8_t> bytes)

@@ -68,8 +68,9 @@ private:
 
     /// With the layers as a newly bound frame has them, and the payload lengths that its last layout fixed.
     void ReadAfresh();
-    /// With the layers as a newly bound frame has them.
-    void LayOutFromScratch();
+    /// With the layers as a newly bound frame has them, and their payloads ending where the lengths have them end,
+    /// where those are of the same layers.
+    void LayOutFromScratch(std::span<const KFixedLength> lengths);
     void LayOut(Pass pass);
     /// These two answer whether a header's fields were adjusted, which moves the bytes above it.
     bool BuildChain(Pass pass);
@@ -80,7 +81,7 @@ private:
     void KeepPayloadLengths();
     /// The frame's valid flag, of all layers.
     void Validate();
-    /// The lengths that the layers had fixed, where they are the same layers: whether they are.
+    /// The lengths that the layers had fixed, where they are the same layers: whether that changed any.
     bool TakeUpPayloadLengths(std::span<const KFixedLength> lengths);
     void CutChain(size_t count);
     void UpdateLayers(size_t count);

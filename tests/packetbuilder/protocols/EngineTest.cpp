@@ -142,31 +142,31 @@ TEST_F(Engine, AFixedOuterLengthBoundsThePayloadUntilItIsSwitchedOnAgain)
 
 TEST_F(Engine, AFrameShownAgainKeepsWhereItsPayloadsEnded)
 {
-    // A diagnostic message over TCP, in a datagram whose length is fixed and tells more than the frame has.
-    Load(FromHex("020000000002 020000000001 0800  4500 05dc 0001 0000 4006 0000 c0a80001 c0a80002"
-                 "04d2 3458 00000001 00000002 5018 1000 0000 0000  02fd 8001 00000004 44415441"));
+    // IPv4 tells more than the frame has, and its length is fixed: the segment that is cut short ends where it was cut,
+    // and the rest of the frame is padding, as its bytes alone don't tell.
+    Load(TcpFrame());
     Switch(Id::IPv4, Calculation::Length, false);
+    Write(Id::IPv4, IPv4::kTotalLength, 1500);
     engine.SetFrameLength(100);
     engine.Recalculate();
-    // The message loses its payload: so does the datagram, and the rest of the frame is padding, as its bytes alone
-    // don't tell.
-    ASSERT_EQ(engine.SetPayloadLength(0), 0);
+    ASSERT_EQ(engine.SetPayloadLength(2), 2);
     engine.Recalculate();
     const Bytes settled = FrameBytes();
     const bool valid = frame->IsValid();
-    ASSERT_EQ(engine.FindLayer(Id::IPv4)->GetPayloadLength(), 32u);
 
+    resizes = 0;
     const KRef<KFrameData> other = MakeRef<KFrameData>();
     other->SetRawBytes(UdpFrame());
     engine.Parse(other.Get());
     engine.Parse(frame.Get());
-    EXPECT_EQ(engine.FindLayer(Id::IPv4)->GetPayloadLength(), 32u);
+    EXPECT_EQ(std::tuple(engine.FindLayer(Id::IPv4)->GetPayloadLength(), engine.GetPayloadLength()),
+              std::tuple(22u, 2u));
     EXPECT_EQ(frame->IsValid(), valid);
-    // So the next edit writes nothing anew that the user didn't touch: the message's length still counts its addresses
-    // alone.
+    // So the next edit writes nothing anew that the user didn't touch, such as a checksum over the padding, and looking
+    // at the frame changed nothing that is to be saved.
     engine.Recalculate();
     EXPECT_EQ(FrameBytes(), settled);
-    EXPECT_EQ(std::tuple(Word(58), Word(60)), std::tuple(0u, 4u));
+    EXPECT_EQ(resizes, 0);
 }
 
 TEST_F(Engine, SettlesAPayloadThatAFixedOuterLengthCutsShortInOneRecalculation)
