@@ -134,11 +134,14 @@ private:
         engine.Recalculate();
         Require(FrameBytes() == bytes && resizes == 0, "one recalculation settles the frame");
 
-        // As when another frame is selected in between.
-        engine.Parse(nullptr);
-        engine.Parse(frame.Get());
-        Require(FrameBytes() == bytes, "an edited frame keeps its bytes when it is selected again");
-        Require(Chain() == chain && frame->IsValid() == valid, "it keeps its layers and its validity too");
+        // As when it is shown again, with another frame selected in between or not.
+        for (const bool another : {false, true}) {
+            if (another)
+                engine.Parse(nullptr);
+            engine.Parse(frame.Get());
+            Require(FrameBytes() == bytes, "an edited frame keeps its bytes when it is selected again");
+            Require(Chain() == chain && frame->IsValid() == valid, "it keeps its layers and its validity too");
+        }
         engine.Recalculate();
         Require(FrameBytes() == bytes && resizes == 0,
                 "and the next recalculation writes nothing that no edit asked for");

@@ -75,8 +75,10 @@ void KProtocolEngine::LayOutFromScratch(std::span<const KFixedLength> lengths)
         layer->ApplyMacIdSelections();
     mChain.back()->FixPayloadLength(GetPayloadLength(), false);
     KeepPayloadLengths();
-    if (TakeUpPayloadLengths(lengths))
+    if (TakeUpPayloadLengths(lengths)) {
         Validate();
+        RememberFieldCounts();
+    }
     // Once, so that a frame that ends up as it was has no new payload length to tell of.
     mFrame->SetPayloadLengthValue(GetPayloadLength());
 }
@@ -87,7 +89,7 @@ void KProtocolEngine::Recalculate()
         return;
     KFrameEdits& edits = mFrame->GetEdits();
     if (edits.IsTakenBack()) {
-        // One that no recalculation had settled then is settled now, as the next one would.
+        // A frame put back as no recalculation had settled it is settled now, as the next one would settle it.
         ReadAfresh();
         if (edits.TookBackUnsettled())
             LayOut(Pass::Recalculation);
@@ -250,11 +252,17 @@ void KProtocolEngine::SetFrameBytes(std::span<const uint8_t> bytes)
     const bool resized = bytes.size() != mFrame->GetLength();
     if (!resized && TakesBackAnOverwrite(bytes))
         return;
-    if (resized)
+    if (resized) {
         SetFrameLength(bytes.size());
+        mFrame->SetRawBytes(bytes);
+        return LayOutFromScratch({});
+    }
+    std::vector<std::optional<uint32_t>> told;
+    for (const KProtocol* layer : mChain)
+        told.push_back(layer->GetLengthFieldValue());
     mFrame->SetRawBytes(bytes);
-    if (resized)
-        LayOutFromScratch({});
+    for (size_t index = 0; index < mChain.size(); ++index)
+        mChain[index]->FollowTypedLength(told[index]);
 }
 
 bool KProtocolEngine::TakesBackAnOverwrite(std::span<const uint8_t> bytes)

@@ -33,7 +33,8 @@ public:
     /// Replaces the current frame's bytes. Bytes of another length are laid out as they are: a header that tells of
     /// options is taken to have them already. Bytes that were only overwritten are an edit like that of a field: the
     /// next recalculation gives a field that appears bytes of its own, unless it holds bytes that were overwritten, and
-    /// writing the bytes that it replaced back gives the frame back (KFrameEdits).
+    /// writing the bytes that it replaced back gives the frame back (KFrameEdits); a length that is switched off takes
+    /// what was typed over it, as when it is written.
     void SetFrameBytes(std::span<const uint8_t> bytes);
 
     /// These two take any frame and leave the current one alone. They are null on an unknown bus.
@@ -68,8 +69,8 @@ private:
 
     /// With the layers as a newly bound frame has them, and the payload lengths that its last layout fixed.
     void ReadAfresh();
-    /// With the layers as a newly bound frame has them, and their payloads ending where the lengths have them end,
-    /// where those are of the same layers.
+    /// From the bytes as the layers bound to the frame read them, with their payloads ending where the lengths have
+    /// them end, where those are of the same layers.
     void LayOutFromScratch(std::span<const KFixedLength> lengths);
     void LayOut(Pass pass);
     /// These two answer whether a header's fields were adjusted, which moves the bytes above it.

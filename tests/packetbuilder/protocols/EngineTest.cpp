@@ -154,7 +154,9 @@ TEST_F(Engine, AFrameShownAgainKeepsWhereItsPayloadsEnded)
     const Bytes settled = FrameBytes();
     const bool valid = frame->IsValid();
 
+    // Shown again as the current frame, and after another.
     resizes = 0;
+    engine.Parse(frame.Get());
     const KRef<KFrameData> other = MakeRef<KFrameData>();
     other->SetRawBytes(UdpFrame());
     engine.Parse(other.Get());
@@ -167,6 +169,38 @@ TEST_F(Engine, AFrameShownAgainKeepsWhereItsPayloadsEnded)
     engine.Recalculate();
     EXPECT_EQ(FrameBytes(), settled);
     EXPECT_EQ(resizes, 0);
+}
+
+TEST_F(Engine, ALengthTypedInTheRawFrameCountsAsOneWrittenInTheOutline)
+{
+    // The datagram ends before the frame, as in the test before; then its total length is typed over, or written.
+    Bytes typed;
+    for (const bool inTheRawFrame : {true, false}) {
+        Load(TcpFrame());
+        Switch(Id::IPv4, Calculation::Length, false);
+        Write(Id::IPv4, IPv4::kTotalLength, 1500);
+        engine.SetFrameLength(100);
+        engine.Recalculate();
+        engine.SetPayloadLength(2);
+        engine.Recalculate();
+        if (inTheRawFrame) {
+            Bytes bytes = FrameBytes();
+            bytes.resize(frame->GetLength());
+            bytes[16] = 0;
+            bytes[17] = 48;
+            engine.SetFrameBytes(bytes);
+            engine.Recalculate();
+        } else {
+            Write(Id::IPv4, IPv4::kTotalLength, 48);
+        }
+        engine.Parse(nullptr);
+        engine.Parse(frame.Get());
+        EXPECT_EQ(std::tuple(engine.FindLayer(Id::IPv4)->GetPayloadLength(), engine.GetPayloadLength()),
+                  std::tuple(28u, 8u));
+        if (inTheRawFrame)
+            typed = FrameBytes();
+    }
+    EXPECT_EQ(FrameBytes(), typed);
 }
 
 TEST_F(Engine, SettlesAPayloadThatAFixedOuterLengthCutsShortInOneRecalculation)

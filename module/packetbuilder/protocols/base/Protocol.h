@@ -139,6 +139,11 @@ public:
     void PropagatePayloadLength(uint32_t length);
     /// Raises an explicit length that is shorter, and answers whether it did.
     bool ExtendPayloadLength(uint32_t length);
+    /// The payload length that the header's length field tells, for the layers that have one.
+    std::optional<uint32_t> GetLengthFieldValue() const { return ReadLengthField(); }
+    /// After bytes were typed over the frame: a length field that is switched off and now tells another length than
+    /// before bounds the payload with it, as when it is written as a field.
+    void FollowTypedLength(std::optional<uint32_t> before);
 
 protected:
     KProtocol(const KProtocolTraits& traits, KIProtocolContext& context) : mTraits(traits), mContext(context) {}

@@ -110,6 +110,12 @@ void KProtocol::FollowLengthField()
         SetPayloadLength(length);
 }
 
+void KProtocol::FollowTypedLength(std::optional<uint32_t> before)
+{
+    if (!IsLengthSwitchedOn() && ReadLengthField() != before)
+        FollowLengthField();
+}
+
 uint32_t KProtocol::GetEnclosingLength() const
 {
     if (mLower)
