@@ -86,13 +86,16 @@ void RunHeadless(KSession& session)
 {
     KHost& host = session.Host();
     std::optional<KFramePrinter> printer;
-    if (!session.Options().quiet) {
-        PrintPlugIn(host);
+    if (!session.Options().quiet)
         printer.emplace(host.Network());
-    }
 
     const auto isDone = [&] { return session.IsOver() || session.HasFailed() || (printer && printer->HasStopped()); };
     host.Measurement().Start();
+    // The first line tells a reader that the measurement runs, so it comes after the start, which loads the module's
+    // libraries on this thread. Under Wine, Ctrl+C starts a thread from within the signal, and that allocates memory:
+    // had the signal interrupted an allocation of this thread's, the heap would break and the program hang.
+    if (printer)
+        PrintPlugIn(host);
     for (session.Poll(); !isDone(); session.Poll())
         session.Sleep(KSleeper::WakeOn::Signal);
     session.Finish();
