@@ -1,6 +1,7 @@
 // Lays out any bytes, and then edits the frame in every way that the windows can.
 
 #include "CapturedFrames.h"
+#include "packetbuilder/persistence/FrameRecord.h"
 #include "packetbuilder/protocols/base/EntryDescDataList.h"
 #include "packetbuilder/protocols/fields/FieldNumber.h"
 #include "tests/host/packetlib/support/Samples.h"
@@ -145,6 +146,16 @@ private:
         engine.Recalculate();
         Require(FrameBytes() == bytes && resizes == 0,
                 "and the next recalculation writes nothing that no edit asked for");
+
+        // As when the configuration is saved and loaded: the file keeps the bytes alone, and the layers read them
+        // afresh.
+        const KRef<KFrameData> loaded = KFrameRecord::Of(*frame).ToFrame(settings.busProtocol);
+        engine.Parse(loaded.Get());
+        Require(std::ranges::equal(loaded->GetRawBytes().first(loaded->GetLength()),
+                                   frame->GetRawBytes().first(frame->GetLength())),
+                "a saved frame loads with its bytes");
+        Require(Chain() == chain, "and its layers");
+        engine.Parse(frame.Get());
     }
 
     void CheckThatAnEditAndItsReverseGiveTheFrameBack()
